@@ -1,0 +1,242 @@
+#include "Form.h"
+
+#include "KeyCodes.h"
+#include "Platform.h"
+#include "Units.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+namespace display {
+
+// The Qt window behind a loaded Form. It only passes events on.
+class FormWidget : public QWidget
+{
+public:
+    explicit FormWidget(Form &form)
+        : m_form(form)
+    {
+        // The window's background is the desktop's window-background colour
+        // (white on most desktops), not the grey of dialog faces.
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_form.deliverResize(); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        m_form.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        // Closing cannot be refused: the Unload handler has no say.
+        event->accept();
+        m_form.deliverClose();
+    }
+
+private:
+    Form &m_form;
+};
+
+namespace {
+
+// Deleting a window from inside one of its own events would pull the
+// ground from under Qt; let the event loop do it.
+void releaseLater(std::unique_ptr<FormWidget> &widget)
+{
+    if (!widget)
+        return;
+    FormWidget *w = widget.release();
+    w->hide();
+    w->deleteLater();
+}
+
+} // namespace
+
+Form::Form(Platform &platform, FormLayout layout)
+    : m_platform(platform)
+    , m_layout(std::move(layout))
+    , m_caption(m_layout.caption)
+{
+}
+
+Form::~Form()
+{
+    if (m_widget)
+        m_platform.removeLoaded(this);
+    m_widget.reset();
+}
+
+QWidget *Form::widget() const
+{
+    return m_widget.get();
+}
+
+void Form::show()
+{
+    if (m_platform.ended())
+        return;
+    if (!m_widget) {
+        load();
+        return;
+    }
+    setWindowState(0);
+}
+
+void Form::load()
+{
+    m_widget = std::make_unique<FormWidget>(*this);
+    m_platform.addLoaded(this);
+    m_caption = m_layout.caption;
+    m_widget->setWindowTitle(QString::fromStdString(m_caption));
+    if (!m_layout.iconResource.empty())
+        m_widget->setWindowIcon(QIcon(QString::fromStdString(m_layout.iconResource)));
+    m_widget->resize(m_layout.clientWidth, m_layout.clientHeight);
+    if (m_layout.centreOnScreen) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(0, 0), m_widget->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            m_widget->move(frame.topLeft());
+        }
+    }
+    createControls();
+    onLoad();
+    // Showing sends the first resize event, which runs the Resize handler.
+    focusFirstControl();
+    m_widget->show();
+}
+
+void Form::focusFirstControl()
+{
+    const QList<QWidget *> controls = m_widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::close()
+{
+    if (m_widget)
+        m_widget->close();
+}
+
+void Form::discard()
+{
+    unload(false);
+}
+
+void Form::unload(bool runHandler)
+{
+    if (!m_widget || m_unloading)
+        return;
+    m_unloading = true;
+    if (runHandler)
+        onUnload();
+    destroyControls();
+    m_platform.removeLoaded(this);
+    releaseLater(m_widget);
+    m_unloading = false;
+}
+
+bool Form::handlersRun() const
+{
+    return m_widget && !m_unloading && !m_platform.ended();
+}
+
+void Form::deliverResize()
+{
+    if (handlersRun())
+        onResize();
+}
+
+void Form::deliverKeyDown(int keyCode, int shift)
+{
+    if (handlersRun())
+        onKeyDown(keyCode, shift);
+}
+
+void Form::deliverClose()
+{
+    if (m_platform.ended())
+        return;
+    unload(true);
+}
+
+void Form::onKeyDown(int, int)
+{
+}
+
+void Form::setWindowState(int state)
+{
+    if (!m_widget)
+        return;
+    const Qt::WindowStates current = m_widget->windowState();
+    if (state == 1) {
+        m_widget->setWindowState(current | Qt::WindowMinimized);
+    } else {
+        m_widget->setWindowState(current & ~Qt::WindowMinimized);
+        m_widget->show();
+        m_widget->raise();
+        m_widget->activateWindow();
+    }
+}
+
+int Form::windowState() const
+{
+    if (m_widget && (m_widget->windowState() & Qt::WindowMinimized))
+        return 1;
+    return 0;
+}
+
+void Form::setCaption(const std::string &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    if (m_widget)
+        m_widget->setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Form::caption() const
+{
+    return m_caption;
+}
+
+float Form::width() const
+{
+    return m_widget ? twipsFromPixels(m_widget->frameGeometry().width()) : 0.0f;
+}
+
+float Form::height() const
+{
+    return m_widget ? twipsFromPixels(m_widget->frameGeometry().height()) : 0.0f;
+}
+
+void Form::resizeTo(float widthTwips, float heightTwips)
+{
+    if (!m_widget)
+        return;
+    // The frame's own thickness stays as the window manager draws it.
+    const QSize frameExtra = m_widget->frameGeometry().size() - m_widget->size();
+    const int w = std::max(0, pixelsFromTwips(widthTwips) - frameExtra.width());
+    const int h = std::max(0, pixelsFromTwips(heightTwips) - frameExtra.height());
+    m_widget->resize(w, h);
+    // A hidden widget's resize is only noted; deliver the handler now so
+    // the outcome is the same shown or not.
+    if (!m_widget->isVisible())
+        deliverResize();
+}
+
+} // namespace display

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace display {
+
+class Platform;
+class FormWidget;
+
+// How a window looks when it is first shown.
+struct FormLayout
+{
+    std::string caption;
+    int clientWidth = 0;  // pixels
+    int clientHeight = 0; // pixels
+    bool centreOnScreen = false;
+    std::string iconResource; // empty: the window has no icon of its own
+};
+
+// A top-level window with the life cycle the game is written for.
+//
+// The Form object is the window's lasting part: it and the variables of a
+// subclass live as long as the program. show() loads it when needed:
+// createControls() builds the controls and timers, onLoad() runs, the window
+// appears and onResize() runs for the first time. While loaded, onResize()
+// runs at every size change and onKeyDown() gets the key-downs meant for the
+// window itself. Closing it runs onUnload(), which cannot stop it, then
+// destroyControls() takes the controls and their timers away; a later show()
+// loads it again. When the program ends the window goes without a handler.
+class Form
+{
+public:
+    Form(Platform &platform, FormLayout layout);
+    virtual ~Form();
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    // Show: loads the window if needed, else shows it again.
+    void show();
+    bool isLoaded() const { return m_widget != nullptr; }
+    // The user closes the window.
+    void close();
+    // The program ends: the window goes at once, and no handler runs.
+    void discard();
+
+    // WindowState: 0 normal, 1 minimised. Ignored while not loaded.
+    void setWindowState(int state);
+    int windowState() const;
+
+    // Caption: setting the same text again costs nothing.
+    void setCaption(const std::string &caption);
+    std::string caption() const;
+
+    // Outer size in twips, window frame included where a window manager
+    // draws one.
+    float width() const;
+    float height() const;
+    // Gives the window a new outer size in twips, as the user dragging its
+    // frame would; the Resize handler runs.
+    void resizeTo(float widthTwips, float heightTwips);
+
+    Platform &platform() const { return m_platform; }
+    // The loaded window, for the layer's controls; nullptr when not loaded.
+    QWidget *widget() const;
+
+protected:
+    virtual void createControls() = 0;
+    virtual void destroyControls() = 0;
+    virtual void onLoad() {}
+    virtual void onResize() {}
+    virtual void onUnload() {}
+    virtual void onKeyDown(int keyCode, int shift);
+
+private:
+    friend class FormWidget;
+    void load();
+    void unload(bool runHandler);
+    bool handlersRun() const;
+    void deliverResize();
+    void deliverKeyDown(int keyCode, int shift);
+    void deliverClose();
+    void focusFirstControl();
+
+    Platform &m_platform;
+    FormLayout m_layout;
+    std::string m_caption;
+    std::unique_ptr<FormWidget> m_widget;
+    bool m_unloading = false;
+};
+
+} // namespace display

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <memory>
+
+class QLabel;
+
+namespace display {
+
+class Form;
+
+// An image control: shows its picture at natural size, takes no focus and
+// handles no events. Its place is in pixels of the window's client area.
+class ImageControl
+{
+public:
+    ImageControl(Form &owner, int left, int top, const Picture &picture);
+    ~ImageControl();
+    ImageControl(const ImageControl &) = delete;
+    ImageControl &operator=(const ImageControl &) = delete;
+
+    float left() const;
+    float top() const;
+    // Moves the control at once.
+    void setTop(float top);
+
+    const Picture &picture() const { return m_picture; }
+
+private:
+    Picture m_picture;
+    std::unique_ptr<QLabel> m_label;
+    float m_top;
+};
+
+} // namespace display

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace display {
+
+// Key codes as the game's handlers see them: the virtual-key numbers of the
+// desktop the game was designed on. The layer turns Qt's key events into
+// these once; handlers never see a Qt key.
+namespace Key {
+inline constexpr int Back = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Control = 17;
+inline constexpr int Menu = 18; // Alt
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+} // namespace Key
+
+// Modifier bits of the Shift argument.
+namespace ShiftMask {
+inline constexpr int Shift = 1;
+inline constexpr int Ctrl = 2;
+inline constexpr int Alt = 4;
+} // namespace ShiftMask
+
+// The key code for a Qt key (a Qt::Key value); 0 for a key without one.
+int keyCodeFromQt(int qtKey);
+
+// The Shift argument for Qt keyboard modifiers (a Qt::KeyboardModifiers value).
+int shiftFromQt(int qtModifiers);
+
+} // namespace display

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace display {
+
+// A picture as a window holds it: pixels of a fixed size that nothing
+// changes once loaded. Kept as 32-bit RGB without alpha, the form every
+// raster operation of the layer works on.
+class Picture
+{
+public:
+    Picture() = default;
+    explicit Picture(const QImage &image);
+
+    // Decodes a picture embedded in the program (a ":/..." resource path).
+    // Raises DisplayError when it is missing or cannot be decoded.
+    static Picture fromResource(const std::string &path);
+
+    bool isNull() const { return m_image.isNull(); }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    const QImage &image() const { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+} // namespace display

@@ -1,0 +1,199 @@
+#include "PictureBox.h"
+
+#include "DisplayError.h"
+#include "Form.h"
+#include "KeyCodes.h"
+#include "Platform.h"
+#include "Units.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace display {
+
+class PictureBoxWidget : public QWidget
+{
+public:
+    PictureBoxWidget(PictureBox &box, QWidget *parent)
+        : QWidget(parent)
+        , m_box(box)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        const int border = m_box.borderWidth();
+        painter.drawImage(QPoint(border, border), m_box.m_buffer,
+                          event->rect().translated(-border, -border));
+        if (border > 0) {
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Taken here whether or not there is a handler: the window does not
+        // preview keys, so a key-down on a surface never reaches the window.
+        event->accept();
+        m_box.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
+    }
+    void resizeEvent(QResizeEvent *) override { m_box.resizeBuffer(); }
+
+private:
+    PictureBox &m_box;
+};
+
+PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
+    : m_owner(owner)
+    , m_picture(settings.picture)
+    , m_singleBorder(settings.singleBorder)
+{
+    m_widget = std::make_unique<PictureBoxWidget>(*this, owner.widget());
+    m_backColor = settings.backColor.value_or(m_widget->palette().color(QPalette::Base));
+    m_widget->setFocusPolicy(settings.canFocus ? Qt::StrongFocus : Qt::NoFocus);
+    m_widget->setGeometry(settings.left, settings.top, settings.width, settings.height);
+    resizeBuffer();
+    m_widget->show();
+}
+
+PictureBox::~PictureBox() = default;
+
+float PictureBox::scaleWidth() const
+{
+    return static_cast<float>(m_buffer.width());
+}
+
+float PictureBox::scaleHeight() const
+{
+    return static_cast<float>(m_buffer.height());
+}
+
+float PictureBox::width() const
+{
+    return twipsFromPixels(m_widget->width());
+}
+
+float PictureBox::height() const
+{
+    return twipsFromPixels(m_widget->height());
+}
+
+void PictureBox::setWidth(float twips)
+{
+    if (twips < 0)
+        throw DisplayError("invalid property value: negative width");
+    m_widget->resize(pixelsFromTwips(twips), m_widget->height());
+}
+
+void PictureBox::setHeight(float twips)
+{
+    if (twips < 0)
+        throw DisplayError("invalid property value: negative height");
+    m_widget->resize(m_widget->width(), pixelsFromTwips(twips));
+}
+
+void PictureBox::resizeBuffer()
+{
+    const QSize inner = m_widget->size().shrunkBy(QMargins(borderWidth(), borderWidth(),
+                                                           borderWidth(), borderWidth()))
+                            .expandedTo(QSize(0, 0));
+    if (inner == m_buffer.size() && !m_buffer.isNull())
+        return;
+    // A new buffer shows the background as a fresh surface would, with
+    // what was drawn so far kept on top of it.
+    QImage grown(inner, QImage::Format_RGB32);
+    grown.fill(m_backColor);
+    QPainter painter(&grown);
+    if (!m_picture.isNull())
+        painter.drawImage(0, 0, m_picture.image());
+    if (!m_buffer.isNull())
+        painter.drawImage(0, 0, m_buffer);
+    painter.end();
+    m_buffer = grown;
+    m_widget->update();
+}
+
+namespace {
+
+// The part of `picture` in `source`, with the background colour where the
+// rectangle lies beyond the picture.
+QImage sourceRect(const Picture &picture, const QRect &source, const QColor &fill)
+{
+    const QRect inside = source.intersected(picture.image().rect());
+    if (inside == source)
+        return picture.image().copy(source);
+    QImage part(source.size(), QImage::Format_RGB32);
+    part.fill(fill);
+    if (!inside.isEmpty()) {
+        QPainter painter(&part);
+        painter.drawImage(inside.topLeft() - source.topLeft(), picture.image(), inside);
+    }
+    return part;
+}
+
+} // namespace
+
+void PictureBox::paintPicture(const Picture &picture, float x1, float y1,
+                              std::optional<float> width1, std::optional<float> height1,
+                              std::optional<float> x2, std::optional<float> y2,
+                              std::optional<float> width2, std::optional<float> height2,
+                              RasterOp rop)
+{
+    if (picture.isNull())
+        throw DisplayError("PaintPicture: no picture");
+    const QRect source(roundToPixel(x2.value_or(0)), roundToPixel(y2.value_or(0)),
+                       roundToPixel(width2.value_or(static_cast<float>(picture.width()))),
+                       roundToPixel(height2.value_or(static_cast<float>(picture.height()))));
+    const QRect target(roundToPixel(x1), roundToPixel(y1),
+                       roundToPixel(width1.value_or(static_cast<float>(source.width()))),
+                       roundToPixel(height1.value_or(static_cast<float>(source.height()))));
+    if (source.width() <= 0 || source.height() <= 0 || target.width() <= 0 || target.height() <= 0)
+        return;
+    const QRect changed = target.intersected(m_buffer.rect());
+    if (changed.isEmpty())
+        return;
+
+    QImage part = sourceRect(picture, source, m_backColor);
+    if (part.size() != target.size())
+        part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+
+    QPainter painter(&m_buffer);
+    painter.setCompositionMode(rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
+                                                       : QPainter::CompositionMode_Source);
+    painter.drawImage(target.topLeft(), part);
+    painter.end();
+    ++m_paintCount;
+    bufferChanged(changed);
+}
+
+void PictureBox::bufferChanged(const QRect &rect)
+{
+    m_widget->update(rect.translated(borderWidth(), borderWidth()));
+}
+
+void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
+{
+    m_keyDown = std::move(handler);
+}
+
+void PictureBox::deliverKeyDown(int keyCode, int shift)
+{
+    if (m_keyDown && !m_owner.platform().ended())
+        m_keyDown(keyCode, shift);
+}
+
+bool PictureBox::hasFocus() const
+{
+    return m_widget->hasFocus() || (m_widget->window()->focusWidget() == m_widget.get());
+}
+
+void PictureBox::setFocus()
+{
+    m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace display

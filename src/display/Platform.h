@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace display {
+
+class Form;
+
+// What a program takes from its desktop besides its windows: the beep,
+// ending the program, and the clock that drives the timers. One per run of
+// the program; every test makes its own.
+//
+// Ending the program takes every loaded window away at once; from then on no
+// handler of any window runs. The end handler (set by main) then stops the
+// event loop.
+class Platform
+{
+public:
+    Platform() = default;
+    Platform(const Platform &) = delete;
+    Platform &operator=(const Platform &) = delete;
+
+    // The desktop's default sound; returns at once. Counted for tests.
+    void beep();
+    int beeps() const { return m_beeps; }
+
+    void endProgram();
+    bool ended() const { return m_ended; }
+    void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
+
+    // When false, timers raise no event by themselves: only Timer::fire()
+    // makes time pass. Tests and the scripted driver run that way.
+    void setTimersRunBySelf(bool bySelf) { m_timersRunBySelf = bySelf; }
+    bool timersRunBySelf() const { return m_timersRunBySelf; }
+
+private:
+    friend class Form;
+    void addLoaded(Form *form);
+    void removeLoaded(Form *form);
+
+    std::vector<Form *> m_loaded;
+    std::function<void()> m_endHandler;
+    int m_beeps = 0;
+    bool m_ended = false;
+    bool m_timersRunBySelf = true;
+};
+
+} // namespace display

@@ -1,0 +1,71 @@
+#include "Timer.h"
+
+#include "Form.h"
+#include "Platform.h"
+#include "TickSchedule.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace display {
+
+// Drives a Timer from Qt's event loop on the 1/64 s grid.
+class Timer::Clock
+{
+public:
+    Clock(int intervalMs, std::function<void()> fire)
+        : m_schedule(intervalMs)
+        , m_fire(std::move(fire))
+    {
+        m_qtTimer.setSingleShot(true);
+        m_qtTimer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_qtTimer, &QTimer::timeout, [this] { onTimeout(); });
+        m_elapsed.start();
+        m_qtTimer.start(m_schedule.delayFrom(0));
+    }
+
+    double period() const { return m_schedule.period(); }
+
+private:
+    void onTimeout()
+    {
+        m_schedule.fired(now());
+        // Schedule first: the handler may unload the window, which
+        // destroys this clock.
+        m_qtTimer.start(m_schedule.delayFrom(now()));
+        m_fire();
+    }
+
+    double now() const { return static_cast<double>(m_elapsed.nsecsElapsed()) / 1e6; }
+
+    TickSchedule m_schedule;
+    std::function<void()> m_fire;
+    QTimer m_qtTimer;
+    QElapsedTimer m_elapsed;
+};
+
+Timer::Timer(Form &owner, int intervalMs, std::function<void()> onTimer)
+    : m_owner(owner)
+    , m_interval(intervalMs)
+    , m_onTimer(std::move(onTimer))
+{
+    if (owner.platform().timersRunBySelf())
+        m_clock = std::make_unique<Clock>(intervalMs, [this] { fire(); });
+}
+
+Timer::~Timer() = default;
+
+double Timer::period() const
+{
+    return TickSchedule(m_interval).period();
+}
+
+void Timer::fire()
+{
+    if (m_owner.platform().ended() || !m_owner.isLoaded())
+        return;
+    if (m_onTimer)
+        m_onTimer();
+}
+
+} // namespace display

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace display {
+
+class Form;
+
+// A window's timer: raises its Timer event repeatedly from the window's
+// load until its unload (the window destroys its timers when it unloads).
+// Intervals under 1/64 s are stretched to it; see TickSchedule for why.
+//
+// When the platform's timers do not run by themselves, only fire() raises
+// the event, so a test or a script decides when time passes.
+class Timer
+{
+public:
+    Timer(Form &owner, int intervalMs, std::function<void()> onTimer);
+    ~Timer();
+    Timer(const Timer &) = delete;
+    Timer &operator=(const Timer &) = delete;
+
+    int interval() const { return m_interval; }
+    // The interval the timer really keeps, in ms.
+    double period() const;
+
+    // Raises one Timer event now.
+    void fire();
+
+private:
+    class Clock;
+    Form &m_owner;
+    int m_interval;
+    std::function<void()> m_onTimer;
+    std::unique_ptr<Clock> m_clock;
+};
+
+} // namespace display

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cmath>
+
+namespace display {
+
+// Window layouts are given in twips, 1/1440 inch. We count 15 twips to a
+// logical pixel on every screen; Qt's own high-DPI scaling enlarges the
+// whole window on dense screens.
+inline constexpr int TwipsPerPixel = 15;
+
+inline constexpr float twipsFromPixels(double pixels)
+{
+    return static_cast<float>(pixels * TwipsPerPixel);
+}
+
+// Rounds to the nearest whole pixel, halves to the even one, as the old
+// desktop did when it turned a real coordinate into a pixel.
+inline int roundToPixel(double value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+
+inline int pixelsFromTwips(double twips)
+{
+    return roundToPixel(twips / TwipsPerPixel);
+}
+
+} // namespace display

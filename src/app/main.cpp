@@ -1,7 +1,22 @@
+// Hopsel: starts at the menu window and runs until it closes.
+#include "display/Platform.h"
+#include "menu/Window.h"
+#include "play/SharedState.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName("Hopsel");
+    // The program ends with the menu window, not with the last window shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    display::Platform platform;
+    platform.setEndHandler([] { QCoreApplication::exit(0); });
+
+    play::SharedState mShared;
+    menu::Window window(platform, mShared);
+    window.show();
+    return QApplication::exec();
 }

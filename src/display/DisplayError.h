@@ -18,3 +18,18 @@ public:
 };
 
 } // namespace display
+
+namespace display {
+
+// Runs one step of a handler that goes on when a display operation is
+// refused: the step is skipped without a message.
+template<typename Step>
+void skipOnError(Step &&step)
+{
+    try {
+        step();
+    } catch (const DisplayError &) {
+    }
+}
+
+} // namespace display

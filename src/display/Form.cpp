@@ -107,7 +107,15 @@ void Form::load()
             m_widget->move(frame.topLeft());
         }
     }
-    createControls();
+    try {
+        createControls();
+    } catch (...) {
+        // A window whose controls cannot be made does not open.
+        destroyControls();
+        m_platform.removeLoaded(this);
+        releaseLater(m_widget);
+        throw;
+    }
     onLoad();
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();

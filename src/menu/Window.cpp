@@ -1,0 +1,116 @@
+#include "Window.h"
+
+#include "AssetPaths.h"
+#include "display/DisplayError.h"
+#include "display/ImageControl.h"
+#include "display/KeyCodes.h"
+#include "display/Platform.h"
+#include "play/Level.h"
+
+namespace menu {
+
+namespace {
+
+enum Entry { NewPlay = 0, Load = 1, Options = 2, Quit = 3 };
+
+display::FormLayout menuLayout()
+{
+    display::FormLayout layout;
+    layout.caption = "Hopsel ;)";
+    layout.clientWidth = 405;
+    layout.clientHeight = 466;
+    layout.centreOnScreen = true;
+    layout.iconResource = assets::ProgramIcon;
+    return layout;
+}
+
+} // namespace
+
+Window::Window(display::Platform &platform, play::SharedState &mShared)
+    : display::Form(platform, menuLayout())
+    , m_shared(mShared)
+{
+}
+
+Window::~Window() = default;
+
+void Window::createControls()
+{
+    // The backdrop first: the cursor lies above it.
+    m_Image1 = std::make_unique<display::ImageControl>(
+        *this, 16, 8, display::Picture::fromResource(assets::MenuBackdrop));
+    m_iCursor = std::make_unique<display::ImageControl>(
+        *this, 24, CursorTop, display::Picture::fromResource(assets::MenuCursor));
+}
+
+void Window::destroyControls()
+{
+    m_iCursor.reset();
+    m_Image1.reset();
+}
+
+void Window::onLoad()
+{
+    xMenuSelect = NewPlay;
+}
+
+void Window::onUnload()
+{
+    platform().endProgram();
+}
+
+void Window::onKeyDown(int keyCode, int)
+{
+    switch (keyCode) {
+    case display::Key::Down:
+        if (xMenuSelect < Entries - 1)
+            moveCursor(+1);
+        break;
+    case display::Key::Up:
+        if (xMenuSelect > 0)
+            moveCursor(-1);
+        break;
+    case display::Key::Return:
+        choose();
+        break;
+    default:
+        break;
+    }
+}
+
+// Cursor and selection move together, one entry at a time; a cursor that
+// cannot be moved still leaves the selection moved.
+void Window::moveCursor(int entries)
+{
+    display::skipOnError([&] {
+        if (!m_iCursor)
+            throw display::DisplayError("no cursor");
+        m_iCursor->setTop(m_iCursor->top() + static_cast<float>(entries * CursorStep));
+    });
+    xMenuSelect = static_cast<std::uint8_t>(xMenuSelect + entries);
+}
+
+void Window::choose()
+{
+    switch (xMenuSelect) {
+    case NewPlay:
+        display::skipOnError([&] { openPlay(); });
+        display::skipOnError([&] { setWindowState(1); });
+        break;
+    case Quit:
+        platform().endProgram();
+        break;
+    default:
+        platform().beep();
+        break;
+    }
+}
+
+void Window::openPlay()
+{
+    if (!m_level)
+        m_level = std::make_unique<play::Level>(platform(), m_shared, [this] { setWindowState(0); });
+    m_level->show();
+}
+
+} // namespace menu

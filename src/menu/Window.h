@@ -1,0 +1,63 @@
+#pragma once
+
+#include "display/Form.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace display {
+class ImageControl;
+class Platform;
+} // namespace display
+
+namespace play {
+class Level;
+struct SharedState;
+} // namespace play
+
+namespace menu {
+
+// The menu window: the program starts with it and ends with it. A cursor
+// picture marks one of four entries drawn in the backdrop; Up and Down move
+// it, Enter acts on the entry: open the play window, beep twice over for
+// the two entries that do nothing yet, or end the program.
+//
+// The menu opens the play window, which it creates at the first opening
+// and keeps to the end; closing the play window brings the menu back.
+class Window : public display::Form
+{
+public:
+    static constexpr int Entries = 4;
+    static constexpr int CursorTop = 176; // pixels, at entry 0
+    static constexpr int CursorStep = 70; // pixels between entries
+
+    Window(display::Platform &platform, play::SharedState &mShared);
+    ~Window() override;
+
+    // The selected entry, 0 to 3 from the top.
+    std::uint8_t xMenuSelect = 0;
+
+    display::ImageControl *Image1() const { return m_Image1.get(); }
+    display::ImageControl *iCursor() const { return m_iCursor.get(); }
+    // The play window, once it has been opened.
+    play::Level *level() const { return m_level.get(); }
+
+protected:
+    void createControls() override;
+    void destroyControls() override;
+    void onLoad() override;
+    void onUnload() override;
+    void onKeyDown(int keyCode, int shift) override;
+
+private:
+    void moveCursor(int entries);
+    void choose();
+    void openPlay();
+
+    play::SharedState &m_shared;
+    std::unique_ptr<display::ImageControl> m_Image1;
+    std::unique_ptr<display::ImageControl> m_iCursor;
+    std::unique_ptr<play::Level> m_level;
+};
+
+} // namespace menu

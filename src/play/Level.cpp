@@ -1,0 +1,180 @@
+#include "Level.h"
+
+#include "AnimationTick.h"
+#include "KeyboardControl.h"
+#include "Physics.h"
+#include "RedrawSprite.h"
+#include "StartUp.h"
+#include "AssetPaths.h"
+#include "display/DisplayError.h"
+#include "display/ImageList.h"
+#include "display/PictureBox.h"
+#include "display/Timer.h"
+
+#include <QColor>
+
+namespace play {
+
+namespace {
+
+constexpr int InstantInterval = 1; // ms: as fast as the desktop's timers go
+constexpr int OneSecInterval = 100; // ms: ten animation ticks a second
+
+// The playfield follows the window's lower right corner with fixed margins.
+constexpr float PlayfieldHeightMargin = 400; // twips
+constexpr float PlayfieldWidthMargin = 300;  // twips
+
+display::FormLayout levelLayout()
+{
+    display::FormLayout layout;
+    layout.caption = "Form1";
+    layout.clientWidth = 508;
+    layout.clientHeight = 379;
+    return layout;
+}
+
+display::PictureBoxSettings playfieldSettings()
+{
+    display::PictureBoxSettings settings;
+    settings.left = 32;
+    settings.top = 0;
+    settings.width = 609;
+    settings.height = 457;
+    settings.singleBorder = true;
+    settings.canFocus = true;
+    settings.picture = display::Picture::fromResource(assets::PlayBackground);
+    return settings;
+}
+
+display::PictureBoxSettings stripSettings()
+{
+    display::PictureBoxSettings settings;
+    settings.left = 8;
+    settings.top = 8;
+    settings.width = 25;
+    settings.height = 97;
+    settings.canFocus = true;
+    settings.backColor = QColor(255, 255, 255);
+    settings.picture = display::Picture::fromResource(assets::PlayStrip);
+    return settings;
+}
+
+display::ImageListArray spriteSets()
+{
+    std::vector<display::ImageList> sets;
+    for (int n = 0; n < assets::SpriteSetCount; ++n) {
+        sets.push_back(display::ImageList::fromResources(
+            ":/sprites/set" + std::to_string(n) + "/", assets::SpriteSetCounts[n], assets::SpriteSetSuffix[n]));
+    }
+    return display::ImageListArray(std::move(sets));
+}
+
+} // namespace
+
+// The controls in tab order: the playfield first, so it has the focus when
+// the window opens, then the strip.
+struct Level::Controls
+{
+    Controls(Level &level)
+        : Picture1(level, playfieldSettings())
+        , pBar(level, stripSettings())
+        , iList(spriteSets())
+        , Instant(level, InstantInterval, [&level] { level.instantTimer(); })
+        , OneSec(level, OneSecInterval, [&level] { level.oneSecTimer(); })
+    {
+    }
+
+    display::PictureBox Picture1;
+    display::PictureBox pBar;
+    display::ImageListArray iList;
+    display::Timer Instant;
+    display::Timer OneSec;
+};
+
+Level::Level(display::Platform &platform, SharedState &mShared, std::function<void()> onUnload)
+    : display::Form(platform, levelLayout())
+    , m_shared(mShared)
+    , m_onUnload(std::move(onUnload))
+{
+}
+
+Level::~Level() = default;
+
+void Level::createControls()
+{
+    m_controls = std::make_unique<Controls>(*this);
+    m_controls->Picture1.setKeyDownHandler([this](int keyCode, int shift) { onKeyDown(keyCode, shift); });
+}
+
+void Level::destroyControls()
+{
+    m_controls.reset();
+}
+
+void Level::onLoad()
+{
+    startUp(m_shared, m_state);
+}
+
+void Level::onResize()
+{
+    display::PictureBox &field = m_controls->Picture1;
+    display::skipOnError([&] { field.setHeight(height() - PlayfieldHeightMargin); });
+    display::skipOnError([&] { field.setWidth(width() - PlayfieldWidthMargin); });
+}
+
+void Level::onUnload()
+{
+    if (m_onUnload)
+        m_onUnload();
+}
+
+void Level::onKeyDown(int keyCode, int)
+{
+    keyboardControl(m_state, keyCode);
+}
+
+void Level::instantTimer()
+{
+    if (m_controls)
+        physicsTick(m_shared, m_state, m_controls->Picture1, *this, [this] { RedrawSprite(); });
+}
+
+void Level::oneSecTimer()
+{
+    if (m_controls)
+        animationTick(m_shared, m_state, m_controls->iList, [this] { RedrawSprite(); });
+}
+
+void Level::RedrawSprite()
+{
+    if (m_controls)
+        play::RedrawSprite(m_shared, m_controls->Picture1, m_controls->iList);
+}
+
+display::PictureBox *Level::Picture1() const
+{
+    return m_controls ? &m_controls->Picture1 : nullptr;
+}
+
+display::PictureBox *Level::pBar() const
+{
+    return m_controls ? &m_controls->pBar : nullptr;
+}
+
+const display::ImageListArray *Level::iList() const
+{
+    return m_controls ? &m_controls->iList : nullptr;
+}
+
+display::Timer *Level::Instant() const
+{
+    return m_controls ? &m_controls->Instant : nullptr;
+}
+
+display::Timer *Level::OneSec() const
+{
+    return m_controls ? &m_controls->OneSec : nullptr;
+}
+
+} // namespace play

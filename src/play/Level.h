@@ -1,0 +1,65 @@
+#pragma once
+
+#include "LevelState.h"
+#include "SharedState.h"
+#include "display/Form.h"
+
+#include <functional>
+#include <memory>
+
+namespace display {
+class ImageListArray;
+class PictureBox;
+class Platform;
+class Timer;
+} // namespace display
+
+namespace play {
+
+// The play window. The player steers the character over the playfield
+// Picture1; the timer Instant drives the physics tick and OneSec the
+// animation tick. Key-downs on the playfield reach the keyboard control.
+//
+// The Level object lives from the first opening to the end of the program
+// and owns four numbers of the play state; the other eight are mShared's.
+// Loading runs the start-up of the play state, the first Resize fits the
+// playfield to the window, and closing hands back to whoever opened it.
+class Level : public display::Form
+{
+public:
+    Level(display::Platform &platform, SharedState &mShared, std::function<void()> onUnload);
+    ~Level() override;
+
+    const LevelState &state() const { return m_state; }
+    LevelState &state() { return m_state; }
+    const SharedState &shared() const { return m_shared; }
+
+    // The controls while loaded, else nullptr.
+    display::PictureBox *Picture1() const;
+    display::PictureBox *pBar() const;
+    const display::ImageListArray *iList() const;
+    display::Timer *Instant() const;
+    display::Timer *OneSec() const;
+
+    // The handlers, as the events call them.
+    void instantTimer();
+    void oneSecTimer();
+    void RedrawSprite();
+
+protected:
+    void createControls() override;
+    void destroyControls() override;
+    void onLoad() override;
+    void onResize() override;
+    void onUnload() override;
+    void onKeyDown(int keyCode, int shift) override;
+
+private:
+    struct Controls;
+    SharedState &m_shared;
+    LevelState m_state;
+    std::function<void()> m_onUnload;
+    std::unique_ptr<Controls> m_controls;
+};
+
+} // namespace play

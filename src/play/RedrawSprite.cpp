@@ -1,0 +1,66 @@
+#include "RedrawSprite.h"
+
+#include "SetNumber.h"
+#include "display/DisplayError.h"
+#include "display/ImageList.h"
+#include "display/PictureBox.h"
+
+namespace play {
+
+namespace {
+
+const display::ImageList &imageList(const display::ImageListArray &iList, double animSet)
+{
+    const std::optional<int> n = asInt16(animSet);
+    if (!n)
+        throw display::DisplayError("overflow: animation set out of range");
+    return iList(*n);
+}
+
+const display::Picture &frame(const display::ImageList &list, double frameNumber)
+{
+    const std::optional<int> k = asInt16(frameNumber);
+    if (!k)
+        throw display::DisplayError("overflow: frame out of range");
+    return list.item(*k);
+}
+
+bool unchangedSinceLastRedraw(const SharedState &s)
+{
+    return s.xLastFrame == s.xFrame && s.xLastSet == s.xAnimSet && s.xLastX == s.xPosX
+        && s.xLastY == s.xPosY;
+}
+
+} // namespace
+
+void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const display::ImageListArray &iList)
+{
+    display::skipOnError([&] {
+        const int count = imageList(iList, mShared.xAnimSet).count();
+        if (mShared.xFrame > count)
+            mShared.xFrame = count;
+    });
+
+    if (unchangedSinceLastRedraw(mShared))
+        return;
+
+    display::skipOnError([&] {
+        Picture1.paintPicture(Picture1.picture(), static_cast<float>(mShared.xLastX),
+                              static_cast<float>(mShared.xLastY), RepairSquare, RepairSquare,
+                              static_cast<float>(mShared.xLastX), static_cast<float>(mShared.xLastY),
+                              RepairSquare, RepairSquare, display::RasterOp::SrcCopy);
+    });
+
+    mShared.xLastSet = mShared.xAnimSet;
+    mShared.xLastFrame = mShared.xFrame;
+    mShared.xLastX = mShared.xPosX;
+    mShared.xLastY = mShared.xPosY;
+
+    display::skipOnError([&] {
+        Picture1.paintPicture(frame(imageList(iList, mShared.xAnimSet), mShared.xFrame),
+                              static_cast<float>(mShared.xPosX), static_cast<float>(mShared.xPosY),
+                              {}, {}, {}, {}, {}, {}, display::RasterOp::SrcAnd);
+    });
+}
+
+} // namespace play

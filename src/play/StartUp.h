@@ -1,0 +1,13 @@
+#pragma once
+
+#include "LevelState.h"
+#include "SharedState.h"
+
+namespace play {
+
+// The start-up of the play state, run by the play window's Load: the
+// character starts at the top-left corner, standing, at frame 1 stepping
+// forwards. Speeds, stamina and the record of the last redraw carry over.
+void startUp(SharedState &mShared, LevelState &level);
+
+} // namespace play

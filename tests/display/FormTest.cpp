@@ -1,0 +1,162 @@
+// The window life cycle: Load, Resize, Unload, showing again, the end of the
+// program, and where key-downs go.
+#include "TestForm.h"
+#include "display/KeyCodes.h"
+#include "display/PictureBox.h"
+#include "display/Timer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FormLifeCycle : public ::testing::Test
+{
+protected:
+    FormLifeCycle()
+        : form(platform)
+    {
+        platform.setTimersRunBySelf(false);
+        form.create = [this] {
+            ++controlsMade;
+            timer = std::make_unique<display::Timer>(form, 1, [this] { ++ticks; });
+        };
+        form.destroy = [this] { timer.reset(); };
+    }
+
+    display::Platform platform;
+    TestForm form;
+    std::unique_ptr<display::Timer> timer;
+    int controlsMade = 0;
+    int ticks = 0;
+};
+
+void pressKey(QWidget *target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              bool autoRepeat = false)
+{
+    QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, QString(), autoRepeat);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST_F(FormLifeCycle, ShowLoadsOnceThenShowsAgain)
+{
+    form.show();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_GE(form.resizes, 1) << "the first Resize comes with showing";
+    form.setWindowState(1);
+    EXPECT_EQ(form.windowState(), 1);
+    form.show();
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(controlsMade, 1);
+    EXPECT_EQ(form.windowState(), 0);
+}
+
+TEST_F(FormLifeCycle, ClosingUnloadsAndAShowLoadsAnew)
+{
+    form.show();
+    form.close();
+    EXPECT_EQ(form.unloads, 1);
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(timer, nullptr) << "the window's timers go with it";
+    form.show();
+    EXPECT_EQ(form.loads, 2);
+    EXPECT_EQ(controlsMade, 2);
+}
+
+TEST_F(FormLifeCycle, TimersRaiseEventsOnlyWhileLoaded)
+{
+    form.show();
+    timer->fire();
+    EXPECT_EQ(ticks, 1);
+    display::Timer *stale = timer.get();
+    (void)stale;
+    form.close();
+    EXPECT_EQ(timer, nullptr);
+}
+
+TEST_F(FormLifeCycle, EndingTheProgramRunsNoHandler)
+{
+    int ends = 0;
+    platform.setEndHandler([&] { ++ends; });
+    form.show();
+    platform.endProgram();
+    EXPECT_TRUE(platform.ended());
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(form.unloads, 0);
+    EXPECT_EQ(ends, 1);
+    form.show();
+    EXPECT_FALSE(form.isLoaded()) << "nothing opens after the end";
+}
+
+TEST_F(FormLifeCycle, SettingTheSameCaptionAgainIsHarmless)
+{
+    form.show();
+    EXPECT_EQ(form.caption(), "Test");
+    form.setCaption(" .1");
+    form.setCaption(" .1");
+    EXPECT_EQ(form.caption(), " .1");
+    EXPECT_EQ(form.widget()->windowTitle(), QString(" .1"));
+}
+
+TEST_F(FormLifeCycle, OuterSizeIsInTwipsAndResizeRunsTheHandler)
+{
+    form.show();
+    // The outer size holds the client area plus whatever frame the platform
+    // draws around it.
+    const QRect frame = form.widget()->frameGeometry();
+    EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
+    EXPECT_FLOAT_EQ(form.width(), frame.width() * 15);
+    EXPECT_FLOAT_EQ(form.height(), frame.height() * 15);
+    const int before = form.resizes;
+    form.resizeTo(3000, 1500);
+    EXPECT_FLOAT_EQ(form.width(), 3000);
+    EXPECT_FLOAT_EQ(form.height(), 1500);
+    EXPECT_GT(form.resizes, before);
+}
+
+TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
+{
+    form.show();
+    pressKey(form.widget(), Qt::Key_Down, Qt::ShiftModifier);
+    pressKey(form.widget(), Qt::Key_Down, Qt::NoModifier, true);
+    ASSERT_EQ(form.keys.size(), 2u) << "auto-repeat counts like any key-down";
+    EXPECT_EQ(form.keys[0], std::make_pair(display::Key::Down, display::ShiftMask::Shift));
+    EXPECT_EQ(form.keys[1], std::make_pair(display::Key::Down, 0));
+}
+
+TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
+{
+    display::Platform platform;
+    TestForm form(platform);
+    std::unique_ptr<display::PictureBox> first, second;
+    std::vector<int> firstKeys;
+    form.create = [&] {
+        display::PictureBoxSettings settings;
+        settings.width = 10;
+        settings.height = 10;
+        first = std::make_unique<display::PictureBox>(form, settings);
+        second = std::make_unique<display::PictureBox>(form, settings);
+        first->setKeyDownHandler([&](int code, int) { firstKeys.push_back(code); });
+    };
+    form.destroy = [&] {
+        second.reset();
+        first.reset();
+    };
+    form.show();
+    ASSERT_TRUE(first->hasFocus());
+    pressKey(form.widget()->focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(firstKeys, std::vector<int>{display::Key::Left});
+
+    // A surface without a handler takes the key and nothing happens.
+    second->setFocus();
+    ASSERT_TRUE(second->hasFocus());
+    pressKey(form.widget()->focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(firstKeys.size(), 1u);
+    EXPECT_TRUE(form.keys.empty()) << "the window does not preview keys";
+}

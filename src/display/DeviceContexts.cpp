@@ -1,0 +1,130 @@
+#include "DeviceContexts.h"
+
+#include "PictureBox.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace display {
+
+DeviceContexts::DeviceContexts() = default;
+DeviceContexts::~DeviceContexts() = default;
+
+int DeviceContexts::newHandle()
+{
+    if (m_lastHandle == std::numeric_limits<int>::max())
+        return 0;
+    return ++m_lastHandle;
+}
+
+int DeviceContexts::attach(PictureBox &box)
+{
+    for (const auto &[handle, surface] : m_surfaces) {
+        if (surface.box == &box)
+            return handle;
+    }
+    const int handle = newHandle();
+    if (handle != 0)
+        m_surfaces[handle].box = &box;
+    return handle;
+}
+
+int DeviceContexts::createMemorySurface(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    QImage pixels(width, height, QImage::Format_RGB32);
+    if (pixels.isNull())
+        return 0;
+    pixels.fill(Qt::black);
+    const int handle = newHandle();
+    if (handle != 0)
+        m_surfaces[handle].memory = std::move(pixels);
+    return handle;
+}
+
+bool DeviceContexts::release(int handle)
+{
+    return m_surfaces.erase(handle) > 0;
+}
+
+QImage *DeviceContexts::image(int handle)
+{
+    const auto found = m_surfaces.find(handle);
+    if (found == m_surfaces.end())
+        return nullptr;
+    Surface &surface = found->second;
+    // A picture surface may replace its buffer when it is resized, so the
+    // buffer is looked up at every use rather than kept.
+    return surface.box ? &surface.box->buffer() : &surface.memory;
+}
+
+const QImage *DeviceContexts::image(int handle) const
+{
+    const auto found = m_surfaces.find(handle);
+    if (found == m_surfaces.end())
+        return nullptr;
+    const Surface &surface = found->second;
+    return surface.box ? &surface.box->buffer() : &surface.memory;
+}
+
+int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWidth, int destHeight,
+                                   int srcDC, int srcX, int srcY, int srcWidth, int srcHeight,
+                                   int keyColour)
+{
+    QImage *dest = image(destDC);
+    const QImage *src = image(srcDC);
+    if (!dest || !src)
+        return 0;
+    if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0)
+        return 0;
+
+    // Edges are worked out in 64 bits: a rectangle may reach past the ends
+    // of the 32-bit range.
+    using Wide = std::int64_t;
+    if (srcX < 0 || srcY < 0 || Wide{srcX} + srcWidth > src->width()
+        || Wide{srcY} + srcHeight > src->height())
+        return 0;
+
+    const Wide left = std::max<Wide>(destX, 0);
+    const Wide top = std::max<Wide>(destY, 0);
+    const Wide right = std::min<Wide>(Wide{destX} + destWidth, dest->width());
+    const Wide bottom = std::min<Wide>(Wide{destY} + destHeight, dest->height());
+    if (left >= right || top >= bottom)
+        return 1;
+
+    // A second reference to the source pixels: should the destination be
+    // the same surface, writing to it detaches it, and this copy still
+    // holds the pixels as they were before the call. Both sides are read
+    // and written as 0xAARRGGBB words, so another format is converted
+    // first (an RGB32 source is shared, not copied).
+    const QImage source = src->convertToFormat(QImage::Format_RGB32);
+    if (dest->format() != QImage::Format_RGB32)
+        dest->convertTo(QImage::Format_RGB32);
+    const auto key = static_cast<std::uint32_t>(keyColour);
+    const QRgb keyRgb = qRgb(key & 0xFF, (key >> 8) & 0xFF, (key >> 16) & 0xFF) & RGB_MASK;
+
+    for (Wide y = top; y < bottom; ++y) {
+        const Wide sy = srcY + (y - destY) * srcHeight / destHeight;
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(static_cast<int>(sy)));
+        auto *to = reinterpret_cast<QRgb *>(dest->scanLine(static_cast<int>(y)));
+        for (Wide x = left; x < right; ++x) {
+            const Wide sx = srcX + (x - destX) * srcWidth / destWidth;
+            const QRgb pixel = from[sx];
+            if ((pixel & RGB_MASK) != keyRgb)
+                to[x] = pixel;
+        }
+    }
+
+    const auto found = m_surfaces.find(destDC);
+    if (found->second.box) {
+        found->second.box->bufferChanged(QRect(static_cast<int>(left), static_cast<int>(top),
+                                               static_cast<int>(right - left),
+                                               static_cast<int>(bottom - top)));
+    }
+    return 1;
+}
+
+} // namespace display

@@ -1,7 +1,7 @@
 #include "StaminaText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace play {
@@ -12,6 +12,15 @@ constexpr int SignificantDigits = 15;
 
 // Drops trailing zeros after the point, and the point itself if nothing
 // follows it.
+// std::to_chars, unlike printf, ignores the user's locale: the caption
+// always shows a point, never a comma.
+std::string formatted(double value, std::chars_format format, int precision)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return std::string(buffer, result.ptr);
+}
+
 void trimFraction(std::string &digits)
 {
     if (digits.find('.') == std::string::npos)
@@ -33,22 +42,22 @@ std::string staminaText(double stamina)
 
     // Round to 15 significant digits first: the rounding decides the
     // exponent (9.999999999999999e-5 becomes 1E-04's neighbour .0001).
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, magnitude);
-    const std::string scientific(buffer);
+    const std::string scientific =
+        formatted(magnitude, std::chars_format::scientific, SignificantDigits - 1);
     const size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
 
     if (exponent < -4 || exponent >= SignificantDigits) {
         std::string mantissa = scientific.substr(0, e);
         trimFraction(mantissa);
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return sign + mantissa + buffer;
+        std::string digits = std::to_string(std::abs(exponent));
+        if (digits.size() < 2)
+            digits.insert(0, 1, '0');
+        return sign + mantissa + "E" + (exponent < 0 ? "-" : "+") + digits;
     }
 
     const int decimals = std::max(0, SignificantDigits - 1 - exponent);
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
-    std::string fixed(buffer);
+    std::string fixed = formatted(magnitude, std::chars_format::fixed, decimals);
     trimFraction(fixed);
     if (fixed.size() > 1 && fixed[0] == '0' && fixed[1] == '.')
         fixed.erase(0, 1);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SurfaceFixture.h"
+#include "display/ImageList.h"
+#include "play/AnimationTick.h"
+#include "play/KeyboardControl.h"
+#include "play/LevelState.h"
+#include "play/Physics.h"
+#include "play/RedrawSprite.h"
+#include "play/SharedState.h"
+
+#include <vector>
+
+// Five sprite sets of `counts` frames, each frame a small picture of its own.
+inline display::ImageListArray spriteSets(const std::vector<int> &counts,
+                                          const pixelgrid::Grid &frame = {"KK", "KK"})
+{
+    std::vector<display::ImageList> lists;
+    for (int count : counts)
+        lists.emplace_back(std::vector<display::Picture>(static_cast<size_t>(count),
+                                                         pixelgrid::pictureFromGrid(frame)));
+    return display::ImageListArray(std::move(lists));
+}
+
+// The play state on a white playfield of the given size, with the game's
+// frame counts, driven tick by tick and key by key as the play window does.
+class PlayFixture
+{
+public:
+    explicit PlayFixture(int width = 300, int height = 200)
+        : field(pixelgrid::filled(width, height, 'W'))
+    {
+    }
+
+    void physicsTick()
+    {
+        play::physicsTick(mShared, level, *field.surface, field.form, [this] { redraw(); });
+    }
+    void animationTick()
+    {
+        play::animationTick(mShared, level, iList, [this] { redraw(); });
+    }
+    void key(int keyCode) { play::keyboardControl(level, keyCode); }
+    float floorTop() const { return field.surface->scaleHeight() - 50; }
+
+    SurfaceFixture field;
+    play::SharedState mShared;
+    play::LevelState level;
+    display::ImageListArray iList = spriteSets({3, 6, 9, 16, 4});
+    int redraws = 0;
+
+private:
+    void redraw()
+    {
+        ++redraws;
+        play::RedrawSprite(mShared, *field.surface, iList);
+    }
+};

@@ -1,0 +1,58 @@
+#include "ContactSheet.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace assetgen {
+
+QImage contactSheet(const std::vector<std::pair<QString, QImage>> &pictures, int zoom)
+{
+    const int gap = 16;
+    const int caption = 18;
+    const int maxWidth = 2700;
+    // Lay the pictures out in rows, starting a new row where one would
+    // overflow or where the folder changes.
+    struct Place
+    {
+        QPoint at;
+        int index;
+    };
+    std::vector<Place> places;
+    int x = gap;
+    int y = gap;
+    int rowHeight = 0;
+    int sheetWidth = 0;
+    QString lastFolder;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const QString folder = pictures[i].first.section('/', 0, -2);
+        const QSize size = pictures[i].second.size() * zoom;
+        if (x > gap && (x + size.width() > maxWidth || folder != lastFolder)) {
+            x = gap;
+            y += rowHeight + caption + gap;
+            rowHeight = 0;
+        }
+        lastFolder = folder;
+        places.push_back({QPoint(x, y + caption), static_cast<int>(i)});
+        x += size.width() + gap;
+        sheetWidth = std::max(sheetWidth, x);
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    QImage sheet(sheetWidth, y + rowHeight + caption + gap, QImage::Format_RGB32);
+    sheet.fill(QColor(150, 156, 166));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    painter.setFont(font);
+    for (const Place &place : places) {
+        const auto &[name, image] = pictures[static_cast<size_t>(place.index)];
+        painter.setPen(Qt::black);
+        painter.drawText(place.at + QPoint(0, -5), name);
+        const QSize size = image.size() * zoom;
+        painter.drawImage(QRect(place.at, size), image);
+    }
+    return sheet;
+}
+
+} // namespace assetgen

@@ -1,0 +1,259 @@
+#include "MenuPictures.h"
+
+#include "Figure.h"
+#include "Lettering.h"
+#include "Palette.h"
+#include "PixelShapes.h"
+#include "SpriteSets.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+constexpr QSize BackdropSize(370, 448);
+
+// The title's face runs from light to deep blue; its depth is a darker blue.
+constexpr QRgb TitleFace[5] = {0xff6a9cf4, 0xff4c84ec, 0xff3a70e0, 0xff2a5cd0, 0xff1e4cbc};
+constexpr QRgb TitleHighlight = 0xffa8c8ff;
+constexpr QRgb TitleDepth = 0xff1c3484;
+constexpr QRgb TitleDepthEdge = 0xff2a48a4;
+constexpr QRgb TitleOutline = 0xff0a1446;
+constexpr QRgb Subtitle = 0xff3c4c7c;
+constexpr QRgb Ornament = 0xff8aa6e0;
+
+constexpr QRgb LabelFace = 0xff2e9a3a;
+constexpr QRgb LabelLight = 0xff72cc62;
+constexpr QRgb LabelShadow = 0xff1c6c26;
+constexpr QRgb LabelOutline = 0xff0c3a14;
+constexpr QRgb LabelDrop = 0xffbcd8be;
+
+// The title's columns and rows, its depth included.
+constexpr QRect TitleBox(45, 5, 316, 106);
+constexpr int TitleDepthPixels = 7;
+constexpr QRect SubtitleBox(62, 129, 282, 17);
+constexpr int LabelCentre = 236;
+
+void fill(QImage &image, const Mask &mask, QRgb colour)
+{
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            if (mask.at(x, y))
+                image.setPixel(x, y, colour);
+}
+
+Mask shifted(const Mask &mask, int dx, int dy)
+{
+    Mask out(mask.width(), mask.height());
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            if (mask.at(x - dx, y - dy))
+                out.set(x, y);
+    return out;
+}
+
+void drawTitle(QImage &image)
+{
+    using namespace lettering;
+    const QPainterPath path = textPath(fontFile("DejaVuSerif-Bold.ttf"), QStringLiteral("Hopsel"));
+    // The face with its outline fills the box less the depth below and right.
+    const QRect faceBox(TitleBox.x() + 1, TitleBox.y() + 1, TitleBox.width() - TitleDepthPixels - 2,
+                        TitleBox.height() - TitleDepthPixels - 2);
+    const Mask face = fitToBox(path, faceBox, BackdropSize);
+    const Mask outlined = grown(face);
+
+    Mask depth(BackdropSize.width(), BackdropSize.height());
+    for (int d = 1; d <= TitleDepthPixels; ++d) {
+        const Mask layer = shifted(outlined, d, d);
+        for (int y = 0; y < layer.height(); ++y)
+            for (int x = 0; x < layer.width(); ++x)
+                if (layer.at(x, y))
+                    depth.set(x, y);
+    }
+    fill(image, depth, TitleDepth);
+    // The depth's silhouette and the far edge are drawn darker, the edge
+    // next to the face a little lighter, so the letters read as blocks.
+    const Mask far = shifted(outlined, TitleDepthPixels, TitleDepthPixels);
+    for (int y = 0; y < depth.height(); ++y)
+        for (int x = 0; x < depth.width(); ++x) {
+            if (!depth.at(x, y))
+                continue;
+            if (!depth.at(x + 1, y) || !depth.at(x, y + 1) || (far.at(x, y) && !far.at(x - 1, y - 1)))
+                image.setPixel(x, y, TitleOutline);
+            else if (outlined.at(x - 1, y - 1) && !outlined.at(x, y))
+                image.setPixel(x, y, TitleDepthEdge);
+        }
+    fill(image, outlined, TitleOutline);
+    const QRect faceBounds = bounds(face);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x) {
+            if (!face.at(x, y))
+                continue;
+            const int band = std::min(4, (y - faceBounds.top()) * 5 / faceBounds.height());
+            QRgb colour = TitleFace[band];
+            if (!face.at(x - 1, y) || !face.at(x, y - 1) || !face.at(x - 1, y - 1))
+                colour = TitleHighlight;
+            image.setPixel(x, y, colour);
+        }
+}
+
+void drawSubtitle(QImage &image)
+{
+    using namespace lettering;
+    const QPainterPath path =
+        textPath(fontFile("DejaVuSans.ttf"), QStringLiteral("a little knight, a long way down"));
+    const QRectF from = path.boundingRect();
+    const int width = static_cast<int>(std::lround(from.width() * SubtitleBox.height() / from.height() * 1.05));
+    const QRect box(SubtitleBox.center().x() - width / 2, SubtitleBox.y(), width, SubtitleBox.height());
+    fill(image, fitToBox(path, box, BackdropSize), Subtitle);
+    // A thin rule with a diamond under the subtitle.
+    const int y = 153;
+    for (int x = 110; x <= 295; ++x)
+        if (std::abs(x - 202) > 6)
+            image.setPixel(x, y, Ornament);
+    for (int d = 0; d <= 4; ++d)
+        for (int x = 202 - (4 - d); x <= 202 + (4 - d); ++x) {
+            image.setPixel(x, y - d, Ornament);
+            image.setPixel(x, y + d, Ornament);
+        }
+}
+
+void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
+{
+    using namespace lettering;
+    const QPainterPath path =
+        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.18, 0.035, 0.012);
+    const int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
+    // The face sits one pixel inside the rows so its outline meets them.
+    const QRect face(LabelCentre - width / 2, label.top + 1, width, label.bottom - label.top - 1);
+    const Mask letters = fitToBox(path, face, BackdropSize);
+    const Mask outlined = grown(letters);
+    fill(image, shifted(outlined, 2, 0), LabelDrop);
+    fill(image, outlined, LabelOutline);
+    for (int y = 0; y < letters.height(); ++y)
+        for (int x = 0; x < letters.width(); ++x) {
+            if (!letters.at(x, y))
+                continue;
+            QRgb colour = LabelFace;
+            if (!letters.at(x, y - 1) || !letters.at(x - 1, y))
+                colour = LabelLight;
+            else if (!letters.at(x, y + 1) || !letters.at(x + 1, y))
+                colour = LabelShadow;
+            image.setPixel(x, y, colour);
+        }
+}
+
+// A double rule over the top and down both sides. It stays open at the foot:
+// the cursor's lowest place reaches below the picture's last row, and the
+// cursor must only ever cover white.
+void drawBorder(QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    for (int i = 0; i < 2; ++i) {
+        const int inset = i == 0 ? 1 : 4;
+        const QRgb colour = i == 0 ? TitleDepth : Ornament;
+        for (int x = inset; x < w - inset; ++x)
+            image.setPixel(x, inset, colour);
+        for (int y = inset; y < h; ++y) {
+            image.setPixel(inset, y, colour);
+            image.setPixel(w - 1 - inset, y, colour);
+        }
+    }
+}
+
+} // namespace
+
+QImage drawIcon(int size)
+{
+    const double s = size;
+    Mask triangle(size, size);
+    triangle.addPolygon({{s * 0.5, s * 0.06}, {s * 0.95, s * 0.91}, {s * 0.05, s * 0.91}});
+    Mask bolt(size, size);
+    bolt.addPolygon({{s * 0.56, s * 0.28},
+                     {s * 0.33, s * 0.62},
+                     {s * 0.49, s * 0.62},
+                     {s * 0.40, s * 0.86},
+                     {s * 0.69, s * 0.50},
+                     {s * 0.53, s * 0.50},
+                     {s * 0.66, s * 0.28}});
+    Canvas canvas(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            if (!triangle.at(x, y))
+                continue;
+            QRgb colour = 0xff2456d0;
+            if (!triangle.at(x - 1, y) || !triangle.at(x, y - 1))
+                colour = 0xff6c98f4;
+            else if (!triangle.at(x, y + 1) || !triangle.at(x + 1, y))
+                colour = 0xff163a9c;
+            if (bolt.at(x, y))
+                colour = 0xffffffff;
+            else if (bolt.at(x - 1, y) || bolt.at(x, y - 1) || bolt.at(x + 1, y) || bolt.at(x, y + 1))
+                colour = 0xff10286c;
+            canvas.set(x, y, colour);
+        }
+    canvas.outline(0xff0a1446);
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            image.setPixel(x, y, canvas.filled(x, y) ? canvas.at(x, y) : 0x00000000u);
+    return image;
+}
+
+QImage drawBackdrop()
+{
+    QImage image(BackdropSize, QImage::Format_RGB32);
+    image.fill(palette::White);
+    drawBorder(image);
+    drawTitle(image);
+    drawSubtitle(image);
+    const QPainterPath reference =
+        lettering::textPath(lettering::fontFile("DejaVuSans-Bold.ttf"), QStringLiteral("New Play"));
+    const double pixelsPerUnit = 118.0 / reference.boundingRect().width();
+    for (const LabelRows &label : MenuLabels)
+        drawLabel(image, label, pixelsPerUnit);
+    return image;
+}
+
+QImage drawCursor()
+{
+    const QSize size(87, 76);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(palette::White);
+    Mask oval(size.width(), size.height());
+    oval.addEllipse({43.5, 38.0}, 42.5, 37.0);
+    Mask inner(size.width(), size.height());
+    inner.addEllipse({43.5, 38.0}, 39.5, 34.0);
+    Mask sheen(size.width(), size.height());
+    sheen.addEllipse({39.0, 30.0}, 33.0, 26.0);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            if (!oval.at(x, y))
+                continue;
+            QRgb colour = 0xff16246c;
+            if (!inner.at(x, y))
+                colour = 0xff0a1240;
+            else if (!sheen.at(x, y) && !sheen.at(x + 2, y + 2) && y < 40)
+                colour = 0xff23388c;
+            image.setPixel(x, y, colour);
+        }
+    // The character standing in the oval, set off by a pale rim.
+    const QImage figure = drawFigure(spriteSets().front().front().pose, QSize(34, 41), Anchor::Feet);
+    const QPoint at(27, 17);
+    auto isFigure = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < figure.width() && y < figure.height()
+               && figure.pixel(x, y) != palette::White;
+    };
+    for (int y = -1; y <= figure.height(); ++y)
+        for (int x = -1; x <= figure.width(); ++x) {
+            if (isFigure(x, y))
+                image.setPixel(at.x() + x, at.y() + y, figure.pixel(x, y));
+            else if (isFigure(x - 1, y) || isFigure(x + 1, y) || isFigure(x, y - 1) || isFigure(x, y + 1))
+                image.setPixel(at.x() + x, at.y() + y, 0xff5a74cc);
+        }
+    return image;
+}
+
+} // namespace assetgen

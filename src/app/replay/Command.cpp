@@ -1,0 +1,206 @@
+#include "Command.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace replay {
+
+namespace {
+
+std::vector<std::string_view> splitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (pos < line.size()) {
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
+        const std::size_t start = pos;
+        while (pos < line.size() && !isBlank(line[pos]))
+            ++pos;
+        if (pos > start)
+            words.push_back(line.substr(start, pos - start));
+    }
+    return words;
+}
+
+std::optional<long> wholeNumber(std::string_view word)
+{
+    long value = 0;
+    const char *end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> realNumber(std::string_view word)
+{
+    double value = 0;
+    const char *end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<Window> windowNamed(std::string_view word)
+{
+    if (word == "menu")
+        return Window::Menu;
+    if (word == "play")
+        return Window::Play;
+    return std::nullopt;
+}
+
+std::string quoted(std::string_view word)
+{
+    return "'" + std::string(word) + "'";
+}
+
+ParsedLine parseKey(const std::vector<std::string_view> &words)
+{
+    const SyntaxError usage{"key needs a window (menu or play), a key code and an optional shift state"};
+    if (words.size() < 3 || words.size() > 4)
+        return usage;
+    Command command;
+    command.kind = Command::Kind::Key;
+    const auto window = windowNamed(words[1]);
+    if (!window)
+        return SyntaxError{"key: no window named " + quoted(words[1]) + " (menu or play)"};
+    command.window = *window;
+    const auto code = wholeNumber(words[2]);
+    if (!code || *code < 0 || *code > 65535)
+        return SyntaxError{"key: the key code " + quoted(words[2]) + " is not a number from 0 to 65535"};
+    command.keyCode = static_cast<int>(*code);
+    if (words.size() == 4) {
+        // Bits 1 Shift, 2 Ctrl, 4 Alt: all a keyboard can hold down.
+        const auto shift = wholeNumber(words[3]);
+        if (!shift || *shift < 0 || *shift > 7)
+            return SyntaxError{"key: the shift state " + quoted(words[3]) + " is not a number from 0 to 7"};
+        command.shift = static_cast<int>(*shift);
+    }
+    return command;
+}
+
+ParsedLine parseTick(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 2)
+        return SyntaxError{"tick needs one timer, instant or onesec"};
+    Command command;
+    command.kind = Command::Kind::Tick;
+    if (words[1] == "instant")
+        command.timer = TimerName::Instant;
+    else if (words[1] == "onesec")
+        command.timer = TimerName::OneSec;
+    else
+        return SyntaxError{"tick: no timer named " + quoted(words[1]) + " (instant or onesec)"};
+    return command;
+}
+
+ParsedLine parseResize(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 3)
+        return SyntaxError{"resize needs a width and a height in twips"};
+    Command command;
+    command.kind = Command::Kind::Resize;
+    const auto width = realNumber(words[1]);
+    const auto height = realNumber(words[2]);
+    for (const auto &[value, word] : {std::pair{width, words[1]}, std::pair{height, words[2]}}) {
+        if (!value || *value < 0 || *value > MaxResizeTwips) {
+            return SyntaxError{"resize: the size " + quoted(word) + " is not a number of twips from 0 to "
+                               + std::to_string(static_cast<int>(MaxResizeTwips))};
+        }
+    }
+    command.width = static_cast<float>(*width);
+    command.height = static_cast<float>(*height);
+    return command;
+}
+
+ParsedLine parseClose(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 2)
+        return SyntaxError{"close needs a window, menu or play"};
+    const auto window = windowNamed(words[1]);
+    if (!window)
+        return SyntaxError{"close: no window named " + quoted(words[1]) + " (menu or play)"};
+    Command command;
+    command.kind = Command::Kind::Close;
+    command.window = *window;
+    return command;
+}
+
+ParsedLine parseExport(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 2)
+        return SyntaxError{"export needs one folder (a path without blanks)"};
+    Command command;
+    command.kind = Command::Kind::Export;
+    command.path = std::string(words[1]);
+    return command;
+}
+
+ParsedLine parseScreenshot(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 3)
+        return SyntaxError{"screenshot needs a window (menu or play) and a file (a path without blanks)"};
+    const auto window = windowNamed(words[1]);
+    if (!window)
+        return SyntaxError{"screenshot: no window named " + quoted(words[1]) + " (menu or play)"};
+    Command command;
+    command.kind = Command::Kind::Screenshot;
+    command.window = *window;
+    command.path = std::string(words[2]);
+    return command;
+}
+
+} // namespace
+
+bool Command::needsPlay() const
+{
+    switch (kind) {
+    case Kind::Tick:
+    case Kind::Resize:
+        return true;
+    case Kind::Key:
+    case Kind::Close:
+    case Kind::Screenshot:
+        return window == Window::Play;
+    case Kind::State:
+    case Kind::Export:
+        return false;
+    }
+    return false;
+}
+
+ParsedLine parseLine(std::string_view line)
+{
+    const std::vector<std::string_view> words = splitWords(line);
+    if (words.empty() || words.front().front() == '#')
+        return Blank{};
+    const std::string_view verb = words.front();
+    if (verb == "key")
+        return parseKey(words);
+    if (verb == "tick")
+        return parseTick(words);
+    if (verb == "resize")
+        return parseResize(words);
+    if (verb == "close")
+        return parseClose(words);
+    if (verb == "state") {
+        if (words.size() != 1)
+            return SyntaxError{"state takes no words after it"};
+        Command command;
+        command.kind = Command::Kind::State;
+        return command;
+    }
+    if (verb == "export")
+        return parseExport(words);
+    if (verb == "screenshot")
+        return parseScreenshot(words);
+    return SyntaxError{"unknown command " + quoted(verb)};
+}
+
+} // namespace replay

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace replay {
+
+enum class Window { Menu, Play };
+enum class TimerName { Instant, OneSec };
+
+// One line of a script, read but not yet carried out. Which fields count
+// depends on the kind:
+//   Key         window, keyCode, shift
+//   Tick        timer
+//   Resize      width, height (twips, the play window's outer size)
+//   Close       window
+//   State       -
+//   Export      path (a folder)
+//   Screenshot  window, path (a PNG file)
+struct Command
+{
+    enum class Kind { Key, Tick, Resize, Close, State, Export, Screenshot };
+
+    Kind kind = Kind::State;
+    Window window = Window::Menu;
+    int keyCode = 0;
+    int shift = 0;
+    TimerName timer = TimerName::Instant;
+    float width = 0;
+    float height = 0;
+    std::string path;
+
+    // Whether carrying it out needs the play window to be open.
+    bool needsPlay() const;
+};
+
+// What reading one line gives: nothing to do (a blank line or a comment),
+// a command, or the reason the line cannot be read.
+struct Blank
+{
+};
+struct SyntaxError
+{
+    std::string message;
+};
+using ParsedLine = std::variant<Blank, Command, SyntaxError>;
+
+// Reads one script line. Words are separated by blanks and tabs; a line
+// whose first word starts with '#' is a comment.
+ParsedLine parseLine(std::string_view line);
+
+// The largest outer size `resize` accepts, in twips (4000 pixels): beyond
+// it the playfield's drawing buffer would grow without bound.
+inline constexpr float MaxResizeTwips = 60000;
+
+} // namespace replay

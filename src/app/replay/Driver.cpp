@@ -1,0 +1,215 @@
+#include "Driver.h"
+
+#include "KeyStroke.h"
+#include "PictureExport.h"
+#include "display/ImageControl.h"
+#include "display/PictureBox.h"
+#include "display/Timer.h"
+#include "menu/Window.h"
+#include "play/Level.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPixmap>
+#include <QWidget>
+#include <istream>
+#include <ostream>
+
+namespace replay {
+
+Driver::Driver(std::ostream &out, std::ostream &err)
+    : m_out(out)
+    , m_err(err)
+{
+    // Only the script makes time pass.
+    m_platform.setTimersRunBySelf(false);
+    m_platform.setEndHandler([this] { m_ended = true; });
+    m_window = std::make_unique<menu::Window>(m_platform, m_shared);
+}
+
+Driver::~Driver()
+{
+    // The windows go before the platform they were made on.
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::start()
+{
+    m_window->show();
+    settle();
+}
+
+play::Level *Driver::level() const
+{
+    return m_window->level();
+}
+
+bool Driver::playOpen() const
+{
+    return level() && level()->isLoaded();
+}
+
+int Driver::run(std::istream &in)
+{
+    bool anyError = false;
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!runLine(lineNumber, line))
+            anyError = true;
+    }
+    return anyError ? 1 : 0;
+}
+
+bool Driver::runLine(int lineNumber, std::string_view line)
+{
+    const ParsedLine parsed = parseLine(line);
+    if (const auto *error = std::get_if<SyntaxError>(&parsed)) {
+        m_err << "error: line " << lineNumber << ": " << error->message << std::endl;
+        return false;
+    }
+    const auto *command = std::get_if<Command>(&parsed);
+    if (!command)
+        return true;
+    if (m_ended) {
+        if (command->kind == Command::Kind::State)
+            m_out << "ended" << std::endl;
+        return true;
+    }
+    std::string problem;
+    if (command->needsPlay() && !playOpen())
+        problem = "the play window is not open";
+    else
+        problem = execute(*command);
+    settle();
+    if (!problem.empty()) {
+        m_err << "error: line " << lineNumber << ": " << problem << std::endl;
+        return false;
+    }
+    return true;
+}
+
+std::string Driver::execute(const Command &command)
+{
+    switch (command.kind) {
+    case Command::Kind::Key:
+        return pressKey(command);
+    case Command::Kind::Tick:
+        return tick(command.timer);
+    case Command::Kind::Resize:
+        level()->resizeTo(command.width, command.height);
+        return {};
+    case Command::Kind::Close:
+        if (command.window == Window::Play)
+            level()->close();
+        else
+            m_window->close();
+        return {};
+    case Command::Kind::State:
+        m_out << state().format() << std::endl;
+        return {};
+    case Command::Kind::Export:
+        try {
+            exportPictures(*m_window, level(), command.path);
+        } catch (const ExportError &error) {
+            return error.what();
+        }
+        return {};
+    case Command::Kind::Screenshot:
+        return screenshot(command.window, command.path);
+    }
+    return "unknown command";
+}
+
+std::string Driver::pressKey(const Command &command)
+{
+    const std::optional<KeyStroke> key = KeyStroke::forCode(command.keyCode, command.shift);
+    if (!key)
+        return "key: no key of the keyboard gives the key code " + std::to_string(command.keyCode);
+    QWidget *target = command.window == Window::Play ? level()->widget() : m_window->widget();
+    key->sendTo(target);
+    return {};
+}
+
+std::string Driver::tick(TimerName timer)
+{
+    display::Timer *t = timer == TimerName::Instant ? level()->Instant() : level()->OneSec();
+    t->fire();
+    return {};
+}
+
+std::string Driver::screenshot(Window window, const std::string &path)
+{
+    QWidget *widget = window == Window::Play ? level()->widget() : m_window->widget();
+    if (!widget)
+        return "screenshot: the window is not open";
+    const QPixmap shot = widget->grab();
+    if (!shot.save(QString::fromStdString(path), "PNG"))
+        return "screenshot: cannot write " + path;
+    return {};
+}
+
+// Lets Qt finish what a command started (windows taken away, state
+// changes) and notes what the playfield shows while it is there.
+void Driver::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (playOpen()) {
+        const display::PictureBox *field = level()->Picture1();
+        m_scaleWidth = field->scaleWidth();
+        m_scaleHeight = field->scaleHeight();
+        m_paintsNow = field->paintCount();
+        m_playfieldSeen = true;
+    } else if (m_playfieldSeen) {
+        // The playfield went with its window; its count stays in the total.
+        m_paintsBefore += m_paintsNow;
+        m_paintsNow = 0;
+        m_playfieldSeen = false;
+    }
+}
+
+StateLine Driver::state() const
+{
+    StateLine s;
+    s.xPosX = m_shared.xPosX;
+    s.xPosY = m_shared.xPosY;
+    s.xLastX = m_shared.xLastX;
+    s.xLastY = m_shared.xLastY;
+    s.xLastSet = m_shared.xLastSet;
+    s.xLastFrame = m_shared.xLastFrame;
+    s.xFrame = m_shared.xFrame;
+    s.xAnimSet = m_shared.xAnimSet;
+    if (const play::Level *l = level()) {
+        s.xVelY = l->state().xVelY;
+        s.xVelX = l->state().xVelX;
+        s.xFrameStep = l->state().xFrameStep;
+        s.xStamina = l->state().xStamina;
+    }
+    s.xMenuSelect = m_window->xMenuSelect;
+    if (const display::ImageControl *cursor = m_window->iCursor())
+        s.cursorTop = cursor->top();
+    s.menuMinimized = m_window->windowState() == 1;
+    s.playOpen = playOpen();
+    s.scaleWidth = m_scaleWidth;
+    s.scaleHeight = m_scaleHeight;
+    s.beeps = m_platform.beeps();
+    s.paints = m_paintsBefore;
+    if (s.playOpen) {
+        const play::Level &l = *level();
+        s.caption = l.caption();
+        s.paints += l.Picture1()->paintCount();
+        if (l.Picture1()->hasFocus())
+            s.focus = StateLine::Focus::Picture1;
+        else if (l.pBar()->hasFocus())
+            s.focus = StateLine::Focus::pBar;
+        // The physics tick reads the size afresh; so does the state line.
+        s.scaleWidth = l.Picture1()->scaleWidth();
+        s.scaleHeight = l.Picture1()->scaleHeight();
+    }
+    return s;
+}
+
+} // namespace replay

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Command.h"
+#include "StateLine.h"
+#include "display/Platform.h"
+#include "play/SharedState.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace menu {
+class Window;
+}
+namespace play {
+class Level;
+}
+
+namespace replay {
+
+// The game driven by a script instead of a player and a clock.
+//
+// The driver holds the same objects the program's start-up makes (the
+// platform, mShared and the menu window) with the timers stopped, so time
+// passes only when a `tick` line fires a timer. start() shows the menu as
+// the program starts; then each line of the script is read and carried out
+// in turn by runLine(), or all of standard input by run(). Keys take the
+// path a real key takes: a Qt key event to the focused control, through the
+// display layer's key translation to the window's handlers.
+//
+// State lines go to `out`, errors to `err` as "error: line N: ...". A line
+// in error changes nothing. Once the program has ended (Quit, or the menu
+// window closed) `state` prints "ended" and every other command is ignored.
+class Driver
+{
+public:
+    Driver(std::ostream &out, std::ostream &err);
+    ~Driver();
+    Driver(const Driver &) = delete;
+    Driver &operator=(const Driver &) = delete;
+
+    // Loads and shows the menu window. Raises display::DisplayError when
+    // its pictures cannot be loaded.
+    void start();
+
+    // Carries out one script line; false when the line is in error.
+    bool runLine(int lineNumber, std::string_view line);
+    // Runs every line of `in`; the exit status: 1 if any line was in
+    // error, else 0.
+    int run(std::istream &in);
+
+    bool ended() const { return m_ended; }
+    StateLine state() const;
+
+    const menu::Window &window() const { return *m_window; }
+    play::Level *level() const;
+
+private:
+    // Why a command cannot be carried out now; empty when it was.
+    std::string execute(const Command &command);
+    std::string pressKey(const Command &command);
+    std::string tick(TimerName timer);
+    std::string screenshot(Window window, const std::string &path);
+    void settle();
+    bool playOpen() const;
+
+    std::ostream &m_out;
+    std::ostream &m_err;
+    display::Platform m_platform;
+    play::SharedState m_shared;
+    std::unique_ptr<menu::Window> m_window;
+    bool m_ended = false; // set by the platform's end handler
+
+    // What the playfield showed while the play window was last open: its
+    // size as the physics tick reads it, and the pictures painted on it by
+    // the playfields of earlier openings.
+    bool m_playfieldSeen = false;
+    double m_scaleWidth = 0;
+    double m_scaleHeight = 0;
+    int m_paintsBefore = 0;
+    int m_paintsNow = 0;
+};
+
+} // namespace replay

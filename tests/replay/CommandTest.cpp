@@ -1,0 +1,168 @@
+// Reading script lines: every command with its words, and the lines that
+// must be refused with a reason instead of being half understood.
+#include "Command.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Kind = replay::Command::Kind;
+
+struct GoodLine
+{
+    const char *name;
+    const char *line;
+    replay::Command expected;
+};
+
+replay::Command make(Kind kind, auto &&...setters)
+{
+    replay::Command command;
+    command.kind = kind;
+    (setters(command), ...);
+    return command;
+}
+
+auto onWindow(replay::Window w)
+{
+    return [w](replay::Command &c) { c.window = w; };
+}
+auto withKey(int code, int shift = 0)
+{
+    return [code, shift](replay::Command &c) {
+        c.keyCode = code;
+        c.shift = shift;
+    };
+}
+auto onTimer(replay::TimerName t)
+{
+    return [t](replay::Command &c) { c.timer = t; };
+}
+auto sized(float w, float h)
+{
+    return [w, h](replay::Command &c) {
+        c.width = w;
+        c.height = h;
+    };
+}
+auto atPath(const char *p)
+{
+    return [p](replay::Command &c) { c.path = p; };
+}
+
+class ReadsACommand : public ::testing::TestWithParam<GoodLine>
+{
+};
+
+TEST_P(ReadsACommand, WithAllItsWords)
+{
+    const replay::ParsedLine parsed = replay::parseLine(GetParam().line);
+    const auto *command = std::get_if<replay::Command>(&parsed);
+    ASSERT_NE(command, nullptr) << GetParam().line;
+    const replay::Command &want = GetParam().expected;
+    EXPECT_EQ(command->kind, want.kind);
+    EXPECT_EQ(command->window, want.window);
+    EXPECT_EQ(command->keyCode, want.keyCode);
+    EXPECT_EQ(command->shift, want.shift);
+    EXPECT_EQ(command->timer, want.timer);
+    EXPECT_FLOAT_EQ(command->width, want.width);
+    EXPECT_FLOAT_EQ(command->height, want.height);
+    EXPECT_EQ(command->path, want.path);
+}
+
+using W = replay::Window;
+using T = replay::TimerName;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadsACommand,
+    ::testing::Values(
+        GoodLine{"KeyToMenu", "key menu 13", make(Kind::Key, onWindow(W::Menu), withKey(13))},
+        GoodLine{"KeyToPlayWithShift", "key play 39 1", make(Kind::Key, onWindow(W::Play), withKey(39, 1))},
+        GoodLine{"KeyWithEveryModifier", "key play 38 7", make(Kind::Key, onWindow(W::Play), withKey(38, 7))},
+        GoodLine{"TabsAndBlanksBetweenWords", "\t key   play\t9  ", make(Kind::Key, onWindow(W::Play), withKey(9))},
+        GoodLine{"WindowsLineEnd", "key menu 40\r", make(Kind::Key, onWindow(W::Menu), withKey(40))},
+        GoodLine{"TickInstant", "tick instant", make(Kind::Tick, onTimer(T::Instant))},
+        GoodLine{"TickOneSec", "tick onesec", make(Kind::Tick, onTimer(T::OneSec))},
+        GoodLine{"ResizeWholeTwips", "resize 7620 5685", make(Kind::Resize, sized(7620, 5685))},
+        GoodLine{"ResizeFractionalTwips", "resize 3000.5 0", make(Kind::Resize, sized(3000.5f, 0))},
+        GoodLine{"ClosePlay", "close play", make(Kind::Close, onWindow(W::Play))},
+        GoodLine{"CloseMenu", "close menu", make(Kind::Close, onWindow(W::Menu))},
+        GoodLine{"State", "state", make(Kind::State)},
+        GoodLine{"Export", "export /tmp/pictures", make(Kind::Export, atPath("/tmp/pictures"))},
+        GoodLine{"ScreenshotPlay", "screenshot play shot.png",
+                 make(Kind::Screenshot, onWindow(W::Play), atPath("shot.png"))}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct BadLine
+{
+    const char *name;
+    const char *line;
+    const char *reason; // a part of the message
+};
+
+class RefusesALine : public ::testing::TestWithParam<BadLine>
+{
+};
+
+TEST_P(RefusesALine, WithAReason)
+{
+    const replay::ParsedLine parsed = replay::parseLine(GetParam().line);
+    const auto *error = std::get_if<replay::SyntaxError>(&parsed);
+    ASSERT_NE(error, nullptr) << GetParam().line;
+    EXPECT_NE(error->message.find(GetParam().reason), std::string::npos) << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusesALine,
+    ::testing::Values(BadLine{"UnknownCommand", "jump", "unknown command 'jump'"},
+                      BadLine{"CommandsAreLowerCase", "STATE", "unknown command 'STATE'"},
+                      BadLine{"KeyWithoutCode", "key menu", "key needs"},
+                      BadLine{"KeyToNoWindow", "key level 13", "no window named 'level'"},
+                      BadLine{"KeyCodeNotANumber", "key menu Enter", "'Enter' is not a number"},
+                      BadLine{"KeyCodeWithTrailingLetters", "key menu 13x", "'13x' is not a number"},
+                      BadLine{"KeyCodeNegative", "key menu -1", "'-1' is not a number from 0"},
+                      BadLine{"KeyCodeTooLarge", "key menu 65536", "'65536' is not a number"},
+                      BadLine{"ShiftOutOfRange", "key play 39 8", "shift state '8'"},
+                      BadLine{"KeyWithTooManyWords", "key play 39 1 1", "key needs"},
+                      BadLine{"TickOfNoTimer", "tick twice", "no timer named 'twice'"},
+                      BadLine{"TickWithoutTimer", "tick", "tick needs"},
+                      BadLine{"ResizeNegative", "resize -15 3000", "'-15' is not a number of twips"},
+                      BadLine{"ResizeHuge", "resize 3000 1e9", "'1e9' is not a number of twips"},
+                      BadLine{"ResizeNotANumber", "resize wide 3000", "'wide'"},
+                      BadLine{"ResizeNaN", "resize nan 3000", "'nan'"},
+                      BadLine{"ResizeOneSize", "resize 3000", "resize needs"},
+                      BadLine{"CloseBothWindows", "close menu play", "close needs"},
+                      BadLine{"StateWithWords", "state now", "state takes no words"},
+                      BadLine{"ExportWithoutFolder", "export", "export needs"},
+                      BadLine{"ScreenshotOfNoWindow", "screenshot desktop a.png", "no window named 'desktop'"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SkipsALine, WhenBlankOrAComment)
+{
+    for (const char *line : {"", "   ", "\t\r", "# open the play window", "   #indented comment", "#"}) {
+        const replay::ParsedLine parsed = replay::parseLine(line);
+        EXPECT_TRUE(std::holds_alternative<replay::Blank>(parsed)) << "'" << line << "'";
+    }
+}
+
+TEST(CommandNeedsPlay, ExactlyWhenItNamesThePlayWindow)
+{
+    const auto needs = [](const char *line) {
+        return std::get<replay::Command>(replay::parseLine(line)).needsPlay();
+    };
+    EXPECT_TRUE(needs("key play 39"));
+    EXPECT_TRUE(needs("tick instant"));
+    EXPECT_TRUE(needs("tick onesec"));
+    EXPECT_TRUE(needs("resize 3000 3000"));
+    EXPECT_TRUE(needs("close play"));
+    EXPECT_TRUE(needs("screenshot play a.png"));
+    EXPECT_FALSE(needs("key menu 13"));
+    EXPECT_FALSE(needs("close menu"));
+    EXPECT_FALSE(needs("screenshot menu a.png"));
+    EXPECT_FALSE(needs("state"));
+    EXPECT_FALSE(needs("export pictures"));
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+// Play sessions written as scripts and run through the driver: what the
+// player does, then what the state line must show at the end.
+#include "Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Opening the play window and letting the character come down on the floor
+// of the playfield. On the offscreen desktop the window has a two-pixel
+// frame, so the first Resize makes the playfield 490 x 354 pixels inside:
+// the floor is at 304.
+const std::string openAndLand = "key menu 13\n" + times(40, "tick instant");
+
+struct Scenario
+{
+    const char *name;
+    std::string script;
+    std::vector<std::string> expected; // name=value pairs of the last state line, or "ended"
+    int status = 0;
+    const char *error = ""; // part of standard error, when there must be one
+};
+
+void PrintTo(const Scenario &scenario, std::ostream *os)
+{
+    *os << scenario.name;
+}
+
+class PlaySession : public ::testing::TestWithParam<Scenario>
+{
+};
+
+TEST_P(PlaySession, EndsInTheExpectedState)
+{
+    const Scenario &scenario = GetParam();
+    const Session session = Session::run(scenario.script + "state\n");
+    EXPECT_EQ(session.status, scenario.status) << session.err;
+    if (*scenario.error)
+        EXPECT_NE(session.err.find(scenario.error), std::string::npos) << session.err;
+    else
+        EXPECT_EQ(session.err.find("error:"), std::string::npos) << session.err;
+    ASSERT_FALSE(session.lines.empty());
+    if (scenario.expected == std::vector<std::string>{"ended"}) {
+        EXPECT_EQ(session.lines.back(), "ended");
+        return;
+    }
+    const Session::Fields state = session.last();
+    ASSERT_FALSE(state.empty()) << session.out;
+    for (const std::string &pair : scenario.expected) {
+        const std::size_t eq = pair.find('=');
+        const std::string name = pair.substr(0, eq);
+        ASSERT_TRUE(state.count(name)) << "no field " << name << " in " << session.lines.back();
+        EXPECT_EQ(name + "=" + state.at(name), pair);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, PlaySession,
+    ::testing::Values(
+        Scenario{"AtStartTheMenuWaitsAtTheFirstEntry", "",
+                 {"xMenuSelect=0", "cursorTop=176", "menu=normal", "play=closed", "focus=none", "caption=[]",
+                  "xFrame=0", "beeps=0", "paints=0"}},
+        Scenario{"DownThreeTimesWalksTheCursorToQuit", times(4, "key menu 40"),
+                 {"xMenuSelect=3", "cursorTop=386", "beeps=0"}},
+        Scenario{"UpAtTheFirstEntryDoesNothing", "key menu 38\n", {"xMenuSelect=0", "cursorTop=176", "beeps=0"}},
+        Scenario{"ShiftDoesNotChangeWhatAKeyDoes", "key menu 40 1\nkey menu 40 7\nkey menu 38 2\n",
+                 {"xMenuSelect=1", "cursorTop=246"}},
+        Scenario{"LoadAndOptionsOnlyBeep", "key menu 40\nkey menu 13\nkey menu 40\nkey menu 13\nkey menu 13\n",
+                 {"xMenuSelect=2", "cursorTop=316", "beeps=3", "play=closed", "menu=normal"}},
+        Scenario{"NewPlayOpensThePlayWindowAndMinimisesTheMenu", "key menu 13\n",
+                 {"play=open", "menu=minimized", "caption=[Form1]", "focus=Picture1", "xPosX=0", "xPosY=0",
+                  "xFrame=1", "xFrameStep=1", "ScaleWidth=490", "ScaleHeight=354", "paints=0"}},
+        Scenario{"FirstPhysicsTickShowsTheStaminaAndStartsTheFall", "key menu 13\ntick instant\n",
+                 {"xPosX=0", "xPosY=2", "xVelY=1.8", "xAnimSet=3", "caption=[ 0]", "xLastFrame=1", "xLastSet=3",
+                  "paints=2"}},
+        Scenario{"OpenPlayAndFallToTheFloor", openAndLand,
+                 {"xPosX=0", "xPosY=304", "xVelY=0", "xVelX=0", "xAnimSet=0", "caption=[ 0]"}},
+        Scenario{"RightKeyRunsAndTheDragStopsIt", openAndLand + "key play 39\n" + times(11, "tick instant"),
+                 {"xAnimSet=4", "xPosY=304"}},
+        Scenario{"TabMovesFocusToPBarAndKeysDoNothing",
+                 openAndLand + "key play 9\nkey play 39\nkey play 38\nkey play 37\n",
+                 {"focus=pBar", "xVelX=0", "xVelY=0", "xStamina=0"}},
+        Scenario{"TabAgainGivesTheKeysBackToThePlayfield", openAndLand + "key play 9\nkey play 9\nkey play 39\n",
+                 {"focus=Picture1", "xVelX=1"}},
+        Scenario{"JumpCostsStaminaAndShowsInTheCaption", openAndLand + "key play 38\ntick instant\n",
+                 {"xStamina=-0.1", "caption=[-.1]", "xAnimSet=2", "xPosY=294"}},
+        Scenario{"AnimationTicksStepFramesAndRecoverStamina", openAndLand + times(11, "tick onesec"),
+                 {"xStamina=1.0999999999999999", "xAnimSet=0"}},
+        Scenario{"ClosingPlayRestoresTheMenuAndKeepsSpeeds",
+                 openAndLand + "key play 39\nkey play 39\nkey play 38\nclose play\n",
+                 {"play=closed", "menu=normal", "caption=[]", "focus=none", "xVelX=2.333", "xVelY=-10",
+                  "xStamina=-0.1", "xPosY=304", "xMenuSelect=0", "cursorTop=176"}},
+        Scenario{"OpeningAgainStartsAtTheCornerWithTheOldSpeeds",
+                 openAndLand + "key play 39\nkey play 38\nclose play\nkey menu 13\n",
+                 {"play=open", "menu=minimized", "xPosX=0", "xPosY=0", "xFrame=1", "xFrameStep=1", "xAnimSet=0",
+                  "xVelX=1.333", "xVelY=-10", "xStamina=-0.1", "xLastY=304", "focus=Picture1"}},
+        Scenario{"ResizeFitsThePlayfieldToTheWindow", "key menu 13\nresize 6000 4000\n",
+                 {"ScaleWidth=378", "ScaleHeight=238"}},
+        Scenario{"AWindowTooLowKeepsThePlayfieldHeight", "key menu 13\nresize 3000 300\n",
+                 {"ScaleWidth=178", "ScaleHeight=354"}},
+        Scenario{"ThePlayfieldSizeStaysAsItWasWhileClosed", "key menu 13\nresize 6000 4000\nclose play\n",
+                 {"play=closed", "ScaleWidth=378", "ScaleHeight=238"}},
+        Scenario{"PaintsCountOverEveryOpening",
+                 "key menu 13\ntick instant\ntick instant\nclose play\nkey menu 13\ntick instant\n",
+                 // two ticks paint twice each; the first tick after opening
+                 // again repairs the old place and draws
+                 {"paints=6", "play=open"}},
+        Scenario{"QuitFromTheMenuEnds", times(3, "key menu 40") + "key menu 13\n", {"ended"}},
+        Scenario{"ClosingTheMenuEndsWithThePlayWindow", "key menu 13\nclose menu\n", {"ended"}},
+        Scenario{"APlayCommandWhilePlayIsClosedChangesNothing",
+                 "tick instant\nkey play 39\nresize 3000 3000\nclose play\nscreenshot play x.png\n",
+                 {"play=closed", "xVelX=0", "xPosY=0", "paints=0", "menu=normal"}, 1,
+                 "error: line 1: the play window is not open"},
+        Scenario{"AnUnknownLineIsSkippedAndTheRestRuns", "key menu 40\nhop\nkey menu 40\n",
+                 {"xMenuSelect=2"}, 1, "error: line 2: unknown command 'hop'"},
+        Scenario{"ACodeNoKeyGivesIsRefused", "key menu 300\nkey menu 40\n", {"xMenuSelect=1"}, 1,
+                 "error: line 1: key: no key of the keyboard gives the key code 300"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ScriptEnd, AfterTheEndStatePrintsEndedAndEverythingElseIsIgnored)
+{
+    const Session session =
+        Session::run(times(3, "key menu 40") + "key menu 13\nstate\nkey menu 38\ntick instant\nclose play\nstate\n");
+    EXPECT_EQ(session.status, 0) << session.err;
+    EXPECT_EQ(session.err, "");
+    EXPECT_EQ(session.lines, (std::vector<std::string>{"ended", "ended"}));
+}
+
+TEST(ScriptEnd, AMalformedLineAfterTheEndIsStillAnError)
+{
+    const Session session = Session::run("close menu\nstate\nkey menu\n");
+    EXPECT_EQ(session.lines, std::vector<std::string>{"ended"});
+    EXPECT_EQ(session.status, 1);
+    EXPECT_NE(session.err.find("error: line 3:"), std::string::npos) << session.err;
+}
+
+// The standing jump from the floor: four ticks up by 10, 7, 4.3 and 1.87
+// pixels, then down again until the box is back on the floor.
+TEST(StandingJump, PeaksTwentyThreePointOneSevenPixelsUpAndLandsAgain)
+{
+    const Session session = Session::run(openAndLand + "state\nkey play 38\n" + times(20, "tick instant\nstate"));
+    ASSERT_EQ(session.lines.size(), 21u) << session.err;
+    const double rest = std::strtod(Session::fields(session.lines.front())["xPosY"].c_str(), nullptr);
+    ASSERT_EQ(rest, 304);
+    std::vector<double> ys;
+    std::vector<std::string> sets;
+    for (std::size_t i = 1; i < session.lines.size(); ++i) {
+        const Session::Fields f = Session::fields(session.lines[i]);
+        ys.push_back(std::strtod(f.at("xPosY").c_str(), nullptr));
+        sets.push_back(f.at("xAnimSet"));
+    }
+    const double top = *std::min_element(ys.begin(), ys.end());
+    EXPECT_NEAR(rest - top, 23.17, 1e-9);
+    EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 5),
+              (std::vector<std::string>{"2", "2", "2", "2", "3"}));
+    EXPECT_EQ(ys.back(), rest);
+    EXPECT_EQ(sets.back(), "0");
+}
+
+// Holding Right: every key-down, repeats included, adds to the speed, and
+// the right edge stops the box.
+TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
+{
+    const Session session = Session::run(openAndLand + times(60, "key play 39\ntick instant") + "state\n");
+    const Session::Fields f = session.last();
+    EXPECT_EQ(f.at("xPosX"), "440") << "490 - 50";
+    EXPECT_EQ(f.at("xPosY"), "304");
+}
+
+} // namespace

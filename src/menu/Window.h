@@ -19,8 +19,8 @@ namespace menu {
 
 // The menu window: the program starts with it and ends with it. A cursor
 // picture marks one of four entries drawn in the backdrop; Up and Down move
-// it, Enter acts on the entry: open the play window, beep twice over for
-// the two entries that do nothing yet, or end the program.
+// it, Enter acts on the entry: open the play window, beep for the two
+// entries that do nothing yet, or end the program.
 //
 // The menu opens the play window, which it creates at the first opening
 // and keeps to the end; closing the play window brings the menu back.

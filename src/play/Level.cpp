@@ -118,6 +118,8 @@ void Level::onLoad()
 
 void Level::onResize()
 {
+    if (!m_controls)
+        return;
     display::PictureBox &field = m_controls->Picture1;
     display::skipOnError([&] { field.setHeight(height() - PlayfieldHeightMargin); });
     display::skipOnError([&] { field.setWidth(width() - PlayfieldWidthMargin); });

@@ -1,0 +1,164 @@
+// The menu window with its real pictures: the cursor and the selection move
+// together, Enter acts on the entry, and the window starts and ends play.
+#include "KeyPress.h"
+#include "display/ImageControl.h"
+#include "display/PictureBox.h"
+#include "display/Platform.h"
+#include "menu/Window.h"
+#include "play/Level.h"
+#include "play/SharedState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuWindow : public ::testing::Test
+{
+protected:
+    MenuWindow()
+    {
+        platform.setTimersRunBySelf(false);
+        platform.setEndHandler([this] { ++ends; });
+        window.show();
+    }
+
+    void press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false)
+    {
+        pressKey(window.widget(), qtKey, modifiers, repeat);
+    }
+    float cursorTop() const { return window.iCursor()->top(); }
+
+    display::Platform platform;
+    play::SharedState mShared;
+    menu::Window window{platform, mShared};
+    int ends = 0;
+};
+
+TEST_F(MenuWindow, OpensWithTheCursorAtTheFirstEntry)
+{
+    EXPECT_EQ(window.caption(), "Hopsel ;)");
+    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(window.widget()->geometry().size(), QSize(405, 466));
+    EXPECT_EQ(window.Image1()->top(), 8);
+}
+
+TEST_F(MenuWindow, DownWalksTheEntriesAndStopsAtTheLast)
+{
+    const std::vector<std::pair<int, float>> expected = {{1, 246}, {2, 316}, {3, 386}, {3, 386}};
+    for (const auto &[select, top] : expected) {
+        press(Qt::Key_Down, Qt::NoModifier, true); // held down: every repeat counts
+        EXPECT_EQ(window.xMenuSelect, select);
+        EXPECT_EQ(cursorTop(), top);
+    }
+    EXPECT_EQ(platform.beeps(), 0);
+}
+
+TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
+{
+    press(Qt::Key_Up);
+    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(platform.beeps(), 0) << "no sound at the end of the list";
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_EQ(window.xMenuSelect, 1);
+    EXPECT_EQ(cursorTop(), 246);
+}
+
+TEST_F(MenuWindow, ModifiersDoNotChangeWhatAKeyDoes)
+{
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(window.xMenuSelect, 2);
+    press(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(platform.beeps(), 1);
+}
+
+TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
+{
+    for (int entry : {1, 2}) {
+        while (window.xMenuSelect < entry)
+            press(Qt::Key_Down);
+        const int before = platform.beeps();
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter); // the keypad's Enter is the same key
+        EXPECT_EQ(platform.beeps(), before + 2);
+        EXPECT_EQ(window.xMenuSelect, entry);
+        EXPECT_EQ(window.level(), nullptr);
+        EXPECT_EQ(window.windowState(), 0);
+    }
+}
+
+TEST_F(MenuWindow, OtherKeysDoNothing)
+{
+    for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_A, Qt::Key_Escape})
+        press(key);
+    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimisesTheMenu)
+{
+    press(Qt::Key_Return);
+    ASSERT_NE(window.level(), nullptr);
+    EXPECT_TRUE(window.level()->isLoaded());
+    EXPECT_EQ(window.level()->caption(), "Form1");
+    EXPECT_EQ(window.windowState(), 1);
+
+    // Enter again while playing shows the same window without loading it.
+    play::Level *level = window.level();
+    level->Picture1()->paintPicture(level->Picture1()->picture(), 0, 0);
+    const int paints = level->Picture1()->paintCount();
+    window.setWindowState(0);
+    press(Qt::Key_Return);
+    EXPECT_EQ(window.level(), level);
+    EXPECT_EQ(level->Picture1()->paintCount(), paints) << "still the same playfield";
+    EXPECT_EQ(window.windowState(), 1);
+}
+
+TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
+{
+    press(Qt::Key_Return);
+    window.level()->close();
+    EXPECT_FALSE(window.level()->isLoaded());
+    EXPECT_EQ(window.windowState(), 0);
+    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(MenuWindow, QuitEndsTheProgramPlayWindowIncluded)
+{
+    press(Qt::Key_Return);
+    window.setWindowState(0);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(platform.ended());
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_FALSE(window.level()->isLoaded());
+}
+
+TEST_F(MenuWindow, ClosingTheMenuEndsTheProgram)
+{
+    press(Qt::Key_Return);
+    window.close();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(window.level()->isLoaded());
+}
+
+TEST_F(MenuWindow, ResizingLeavesBackdropAndCursorInPlace)
+{
+    press(Qt::Key_Down);
+    window.resizeTo(3000, 2000);
+    window.resizeTo(12000, 12000);
+    EXPECT_EQ(window.Image1()->top(), 8);
+    EXPECT_EQ(cursorTop(), 246);
+}
+
+} // namespace

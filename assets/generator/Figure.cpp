@@ -202,12 +202,13 @@ Skeleton buildSkeleton(const Pose &pose)
     Part belt{{}, palette::Gold, false, Detail::None};
     belt.shapes.push_back(capsule(hip + up * 1.2 - side * 4.6, hip + up * 1.2 + side * 4.6, 1.1));
     s.parts.push_back(belt);
+    Part plume{{}, palette::Plume, false, Detail::None};
+    plume.shapes.push_back(capsule(head + up * 9.0, head + up * 2.0, 2.2));
+    plume.shapes.push_back(capsule(head + up * 8.0 + side * 2.5, head + up * 8.0 - side * 2.5, 1.6));
+    s.parts.push_back(plume);
     Part helmet{{}, palette::Steel, false, Detail::HelmetBack};
     helmet.shapes.push_back(ellipse(head, HeadRadius, HeadRadius));
     s.parts.push_back(helmet);
-    Part plume{{}, palette::Plume, false, Detail::None};
-    plume.shapes.push_back(capsule(head + up * 4.5, head + up * -1.5, 1.8));
-    s.parts.push_back(plume);
     s.parts.push_back(armPart(leftArm, true));
     s.parts.push_back(handPart(leftArm, true));
     s.parts.push_back(pauldronPart(shoulderL, true));

@@ -163,6 +163,24 @@ void drawBorder(QImage &image)
     }
 }
 
+// A pale sky behind the title, fading to white in dithered steps. Its
+// lightest tint is still nearly white, so it reads as paper, not as ink.
+void drawSky(QImage &image)
+{
+    constexpr QRgb Tints[4] = {0xffe2eafa, 0xffe9effb, 0xfff0f4fd, 0xfff6f8fe};
+    constexpr int Bayer[2][2] = {{0, 2}, {3, 1}};
+    const int top = 5;
+    const int rows = 68;
+    for (int y = top; y < top + rows; ++y)
+        for (int x = 5; x < image.width() - 5; ++x) {
+            // Position in the fade, in quarters of a band, dithered 2 x 2.
+            const int level = (y - top) * 4 * 4 / rows + Bayer[y % 2][x % 2] / 2;
+            const int band = level / 4;
+            if (band < 4)
+                image.setPixel(x, y, Tints[band]);
+        }
+}
+
 } // namespace
 
 QImage drawIcon(int size)
@@ -206,6 +224,7 @@ QImage drawBackdrop()
 {
     QImage image(BackdropSize, QImage::Format_RGB32);
     image.fill(palette::White);
+    drawSky(image);
     drawBorder(image);
     drawTitle(image);
     drawSubtitle(image);

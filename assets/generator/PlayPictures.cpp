@@ -123,15 +123,14 @@ QImage drawBackground()
     // Light from the upper left: slopes facing it brighten, the others
     // darken. The gain is set so the steepest shadow reaches about 90.
     std::vector<double> slope(static_cast<size_t>(Width) * Height);
-    double steepest = 0;
     for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const double s = field.at(x - 1, y - 1) - field.at(x + 1, y + 1);
-            slope[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] = s;
-            steepest = std::max(steepest, s);
-        }
+        for (int x = 0; x < Width; ++x)
+            slope[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] = field.at(x - 1, y - 1) - field.at(x + 1, y + 1);
+    std::vector<double> sorted = slope;
+    std::sort(sorted.begin(), sorted.end());
+    const double steep = sorted[sorted.size() - sorted.size() / 1000 - 1];
     const double base = 222.0;
-    const double gain = (base - 92.0) / steepest;
+    const double gain = (base - 88.0) / steep;
 
     QImage image(Width, Height, QImage::Format_RGB32);
     for (int y = 0; y < Height; ++y)

@@ -1,0 +1,287 @@
+// The pictures of the two windows as the program embeds them: present, at
+// their sizes and in their formats, and laid out so the menu cursor only ever
+// covers white and the playfield stays light.
+#include "AssetPaths.h"
+#include "PixelStats.h"
+#include "display/Picture.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using pixelstats::inkBounds;
+using pixelstats::isPureWhite;
+
+struct PictureCase
+{
+    const char *name;
+    const char *path;
+    QSize size;
+    const char *format; // as QImageReader names it
+};
+
+std::ostream &operator<<(std::ostream &out, const PictureCase &c)
+{
+    return out << c.name;
+}
+
+const PictureCase PictureCases[] = {
+    {"Icon", assets::ProgramIcon, {32, 32}, "ico"},
+    {"Backdrop", assets::MenuBackdrop, {370, 448}, "bmp"},
+    {"Cursor", assets::MenuCursor, {87, 76}, "bmp"},
+    {"Background", assets::PlayBackground, {640, 480}, "jpeg"},
+    {"Strip", assets::PlayStrip, {18, 89}, "bmp"},
+};
+
+class EmbeddedPicture : public ::testing::TestWithParam<PictureCase>
+{
+};
+
+TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
+{
+    const PictureCase &c = GetParam();
+    ASSERT_TRUE(QFile::exists(c.path));
+    QImageReader reader(c.path);
+    EXPECT_EQ(reader.format().toStdString(), c.format);
+    const display::Picture picture = display::Picture::fromResource(c.path);
+    EXPECT_EQ(QSize(picture.width(), picture.height()), c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
+                         [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+
+TEST(StoredFormats, BitmapsAreEightBitRunLengthOrTwentyFourBitPlain)
+{
+    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
+        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
+        EXPECT_EQ(header.bitsPerPixel, 8) << path;
+        EXPECT_EQ(header.compression, 1) << path;
+    }
+    const pixelstats::BitmapHeader strip = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::PlayStrip));
+    EXPECT_EQ(strip.bitsPerPixel, 24);
+    EXPECT_EQ(strip.compression, 0);
+}
+
+TEST(StoredFormats, BackgroundIsABaselineJpeg)
+{
+    const QByteArray bytes = pixelstats::resourceBytes(assets::PlayBackground);
+    EXPECT_TRUE(bytes.startsWith("\xff\xd8"));
+    EXPECT_TRUE(bytes.contains("\xff\xc0")) << "no baseline frame header";
+    EXPECT_FALSE(bytes.contains("\xff\xc2")) << "progressive";
+}
+
+TEST(ProgramIcon, HoldsA32AndA16PixelImageWithSixteenColoursAndAMask)
+{
+    const QByteArray bytes = pixelstats::resourceBytes(assets::ProgramIcon);
+    ASSERT_GE(bytes.size(), 38);
+    ASSERT_EQ(pixelstats::littleEndian(bytes, 4, 2), 2u);
+    QImageReader reader(assets::ProgramIcon);
+    for (int i = 0; i < 2; ++i) {
+        const int entry = 6 + 16 * i;
+        const int size = i == 0 ? 32 : 16;
+        EXPECT_EQ(static_cast<unsigned char>(bytes.at(entry)), size);
+        EXPECT_EQ(pixelstats::littleEndian(bytes, entry + 6, 2), 4u) << "bits per pixel of image " << i;
+        if (i > 0) {
+            ASSERT_TRUE(reader.jumpToNextImage());
+        }
+        const QImage image = reader.read();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        ASSERT_TRUE(image.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner of image " << i;
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << "corner of image " << i;
+        // The bolt in the middle is white and opaque.
+        const QRgb centre = image.pixel(size / 2, size * 5 / 8);
+        EXPECT_EQ(qAlpha(centre), 255);
+    }
+}
+
+// --- The menu backdrop ------------------------------------------------------
+
+class Backdrop : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_image = display::Picture::fromResource(assets::MenuBackdrop).image();
+        ASSERT_EQ(m_image.size(), QSize(370, 448));
+    }
+    // The area inside the decorative border, where title and labels stand.
+    static QRect inner(int top, int bottom) { return QRect(QPoint(6, top), QPoint(363, bottom)); }
+
+    QImage m_image;
+};
+
+TEST_F(Backdrop, AboutThreeQuartersIsPureWhite)
+{
+    const double share = pixelstats::whiteShare(m_image);
+    EXPECT_GE(share, 0.70);
+    EXPECT_LE(share, 0.80);
+}
+
+TEST_F(Backdrop, TitleAndSubtitleFillTheirRows)
+{
+    EXPECT_EQ(inkBounds(m_image, inner(5, 120)), QRect(QPoint(45, 5), QPoint(360, 110)));
+    const QRect subtitle = inkBounds(m_image, inner(111, 147));
+    EXPECT_EQ(subtitle.top(), 129);
+    EXPECT_EQ(subtitle.bottom(), 145);
+}
+
+struct LabelCase
+{
+    const char *name;
+    int entry; // 0 .. 3, as the menu counts them
+    int top;
+    int bottom;
+};
+
+std::ostream &operator<<(std::ostream &out, const LabelCase &c)
+{
+    return out << c.name;
+}
+
+const LabelCase LabelCases[] = {
+    {"NewPlay", 0, 197, 218}, {"Load", 1, 270, 291}, {"Options", 2, 341, 368}, {"Quit", 3, 411, 433}};
+
+// The menu window shows the backdrop at (16, 8) and the cursor, 87 x 76, at
+// (24, 176 + 70 x entry).
+constexpr QPoint BackdropAt(16, 8);
+QRect cursorInBackdrop(int entry)
+{
+    return QRect(24, 176 + 70 * entry, 87, 76).translated(-BackdropAt);
+}
+
+class BackdropLabel : public Backdrop, public ::testing::WithParamInterface<LabelCase>
+{
+};
+
+TEST_P(BackdropLabel, StandsOnItsRowsRightOfTheCursor)
+{
+    const LabelCase &c = GetParam();
+    // Everything between the neighbouring labels' bands belongs to this one.
+    const QRect label = inkBounds(m_image, inner(c.top - 25, std::min(c.bottom + 25, 447)));
+    ASSERT_FALSE(label.isNull());
+    EXPECT_EQ(label.top(), c.top);
+    EXPECT_EQ(label.bottom(), c.bottom);
+    const QRect cursor = cursorInBackdrop(c.entry);
+    EXPECT_GT(label.left(), cursor.right()) << "the cursor would cover the label";
+    EXPECT_LE(cursor.top(), label.top());
+    EXPECT_GE(cursor.bottom(), label.bottom());
+    // Hand lettering in green.
+    int green = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QRgb p = m_image.pixel(x, y);
+            if (qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40)
+                ++green;
+        }
+    EXPECT_GT(green, label.width() * label.height() / 8);
+}
+
+TEST_P(BackdropLabel, CursorPlaceIsWhiteOrNearlyWhite)
+{
+    const QRect place = cursorInBackdrop(GetParam().entry) & m_image.rect();
+    int dark = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb p = m_image.pixel(x, y);
+            if (std::min({qRed(p), qGreen(p), qBlue(p)}) < 240)
+                ++dark;
+        }
+    EXPECT_EQ(dark, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, BackdropLabel, ::testing::ValuesIn(LabelCases),
+                         [](const ::testing::TestParamInfo<LabelCase> &info) { return std::string(info.param.name); });
+
+// --- The cursor, the background and the strip ----------------------------
+
+TEST(Cursor, IsADarkBlueOvalOnAWhiteSurround)
+{
+    const QImage image = display::Picture::fromResource(assets::MenuCursor).image();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(86, 0), QPoint(0, 75), QPoint(86, 75)})
+        EXPECT_TRUE(isPureWhite(image.pixel(corner))) << corner.x() << ", " << corner.y();
+    // Left and right inside the rim, clear of the figure: dark blue.
+    for (const QPoint inside : {QPoint(8, 38), QPoint(78, 38)}) {
+        const QRgb p = image.pixel(inside);
+        EXPECT_LT(pixelstats::luminance(p), 80);
+        EXPECT_GT(qBlue(p), qRed(p) + 40);
+    }
+    const double white = pixelstats::whiteShare(image);
+    EXPECT_GT(white, 0.1);
+    EXPECT_LT(white, 0.35);
+}
+
+class Background : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_image = display::Picture::fromResource(assets::PlayBackground).image();
+        ASSERT_EQ(m_image.size(), QSize(640, 480));
+        for (int y = 0; y < m_image.height(); ++y)
+            for (int x = 0; x < m_image.width(); ++x)
+                m_luminance.push_back(pixelstats::luminance(m_image.pixel(x, y)));
+        std::sort(m_luminance.begin(), m_luminance.end());
+    }
+    QImage m_image;
+    std::vector<double> m_luminance; // sorted
+};
+
+TEST_F(Background, IsLightWithMeanBrightnessAbout219)
+{
+    double sum = 0;
+    for (double l : m_luminance)
+        sum += l;
+    const double mean = sum / static_cast<double>(m_luminance.size());
+    EXPECT_NEAR(mean, 219, 6);
+}
+
+TEST_F(Background, DarkestShadowsAreMidGreyAbout90)
+{
+    // The darkest thousandth of the picture, so one stray pixel does not
+    // decide.
+    const double darkest = m_luminance[m_luminance.size() / 1000];
+    EXPECT_GE(darkest, 75);
+    EXPECT_LE(darkest, 110);
+    EXPECT_GE(m_luminance.front(), 55) << "a shadow far darker than mid grey";
+}
+
+TEST_F(Background, ColourIsFaintButPresent)
+{
+    double spread = 0;
+    for (int y = 0; y < m_image.height(); ++y)
+        for (int x = 0; x < m_image.width(); ++x) {
+            const QRgb p = m_image.pixel(x, y);
+            spread += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+        }
+    spread /= m_image.width() * m_image.height();
+    EXPECT_GT(spread, 1.0) << "no colour at all";
+    EXPECT_LT(spread, 12.0) << "more than a faint colour";
+}
+
+TEST(Strip, IsAYellowGaugeOnWhite)
+{
+    const QImage image = display::Picture::fromResource(assets::PlayStrip).image();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(17, 0), QPoint(0, 88), QPoint(17, 88)})
+        EXPECT_TRUE(isPureWhite(image.pixel(corner)));
+    int yellow = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) > 130 && qBlue(p) < 120)
+                ++yellow;
+            if (pixelstats::luminance(p) < 60)
+                ++dark;
+        }
+    EXPECT_GT(yellow, 300);
+    EXPECT_GT(dark, 100);
+}
+
+} // namespace

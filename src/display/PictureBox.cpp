@@ -27,7 +27,8 @@ protected:
     {
         QPainter painter(this);
         const int border = m_box.borderWidth();
-        painter.drawImage(QPoint(border, border), m_box.m_buffer,
+        // Only the damaged part is drawn, in its own place.
+        painter.drawImage(event->rect().topLeft(), m_box.m_buffer,
                           event->rect().translated(-border, -border));
         if (border > 0) {
             painter.setPen(palette().color(QPalette::WindowText));
@@ -87,6 +88,9 @@ void PictureBox::setWidth(float twips)
     if (twips < 0)
         throw DisplayError("invalid property value: negative width");
     m_widget->resize(pixelsFromTwips(twips), m_widget->height());
+    // A hidden widget hears of its new size only when shown; the scale
+    // size must follow at once.
+    resizeBuffer();
 }
 
 void PictureBox::setHeight(float twips)
@@ -94,6 +98,7 @@ void PictureBox::setHeight(float twips)
     if (twips < 0)
         throw DisplayError("invalid property value: negative height");
     m_widget->resize(m_widget->width(), pixelsFromTwips(twips));
+    resizeBuffer();
 }
 
 void PictureBox::resizeBuffer()
@@ -103,6 +108,12 @@ void PictureBox::resizeBuffer()
                             .expandedTo(QSize(0, 0));
     if (inner == m_buffer.size() && !m_buffer.isNull())
         return;
+    if (inner.isEmpty()) {
+        // Nothing to draw on; a surface of no size keeps no drawing.
+        m_buffer = QImage();
+        m_widget->update();
+        return;
+    }
     // A new buffer shows the background as a fresh surface would, with
     // what was drawn so far kept on top of it.
     QImage grown(inner, QImage::Format_RGB32);

@@ -2,6 +2,8 @@
 #include "SurfaceFixture.h"
 #include "display/DisplayError.h"
 
+#include <QWidget>
+
 using pixelgrid::Grid;
 
 TEST(PictureBox, ScaleSizeIsTheOuterSizeLessTheBorder)
@@ -55,4 +57,38 @@ TEST(PictureBox, GrowingKeepsTheDrawingAndShowsBackgroundBeyondIt)
     EXPECT_EQ(f.shown(), (Grid{"WWcc", "WKcc", "cccc"}));
     // The picture itself is unchanged by drawing.
     EXPECT_EQ(pixelgrid::gridFromImage(f.surface->picture().image()), (Grid{"WW", "WW"}));
+}
+
+TEST(PictureBox, ScaleSizeFollowsASizeSetWhileTheWindowIsHidden)
+{
+    // A window's first Resize comes before it is shown; the playfield's
+    // scale size must follow at once, not when it is shown.
+    SurfaceFixture f(pixelgrid::filled(6, 4, 'W'));
+    f.form.widget()->hide();
+    f.surface->setWidth(10 * 15);
+    f.surface->setHeight(3 * 15);
+    EXPECT_FLOAT_EQ(f.surface->scaleWidth(), 10);
+    EXPECT_FLOAT_EQ(f.surface->scaleHeight(), 3);
+}
+
+TEST(PictureBox, ScreenRepaintsAChangedPartInItsOwnPlace)
+{
+    SurfaceFixture f(pixelgrid::filled(6, 4, 'W'), true);
+    f.surface->paintPicture(pixelgrid::pictureFromGrid({"R"}), 4, 2);
+    // What the screen shows when only the changed pixel is repainted: the
+    // surface widget draws the buffer's pixel at (4, 2) inside its border.
+    QWidget *screen = f.form.widget()->childAt(1, 1);
+    ASSERT_NE(screen, nullptr);
+    QImage shown(screen->size(), QImage::Format_RGB32);
+    shown.fill(Qt::cyan);
+    // render() puts the region's corner at the given offset: the same place.
+    screen->render(&shown, QPoint(5, 3), QRegion(5, 3, 1, 1), QWidget::RenderFlags());
+    EXPECT_EQ(pixelgrid::gridFromImage(shown), (Grid{
+                                                   "cccccccc",
+                                                   "cccccccc",
+                                                   "cccccccc",
+                                                   "cccccRcc",
+                                                   "cccccccc",
+                                                   "cccccccc",
+                                                   }));
 }

@@ -120,6 +120,10 @@ void Form::load()
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
+    // A window that opens comes to the front with the keyboard, as a newly
+    // shown window does on any desktop.
+    m_widget->raise();
+    m_widget->activateWindow();
 }
 
 void Form::focusFirstControl()

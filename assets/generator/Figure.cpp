@@ -158,7 +158,7 @@ Skeleton buildSkeleton(const Pose &pose)
         plume.shapes.push_back(capsule(head - up * -5.0 - side * 1.0, head + up * 5.0 - side * 7.5, 2.3));
         plume.shapes.push_back(capsule(head + up * 5.0 - side * 7.5, head + up * 1.0 - side * 9.5, 1.6));
         s.parts.push_back(plume);
-        Part torso{{}, palette::Steel, false, Detail::None};
+        Part torso{{}, palette::Tunic, false, Detail::None};
         torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
         s.parts.push_back(torso);
         Part skirt{{}, palette::Tunic, false, Detail::None};
@@ -172,7 +172,8 @@ Skeleton buildSkeleton(const Pose &pose)
         s.parts.push_back(bootPart(leadLeg, false, false));
         Part helmet{{}, palette::Steel, false, Detail::Helmet};
         helmet.shapes.push_back(ellipse(head, HeadRadius, HeadRadius));
-        helmet.shapes.push_back(capsule(head + side * 2.0 + up * -2.0, head + side * 6.0 + up * -3.5, 2.6));
+        // A short flat face plate gives the helmet its front.
+        helmet.shapes.push_back(capsule(head + side * 2.5 + up * -1.0, head + side * 4.2 + up * -2.2, 2.4));
         s.parts.push_back(helmet);
         s.parts.push_back(pauldronPart(shoulder + side * 0.3, false));
         s.parts.push_back(armPart(leadArm, false));
@@ -192,7 +193,7 @@ Skeleton buildSkeleton(const Pose &pose)
     s.parts.push_back(bootPart(leftLeg, true, true));
     s.parts.push_back(legPart(rightLeg, false));
     s.parts.push_back(bootPart(rightLeg, false, true));
-    Part torso{{}, palette::Steel, false, Detail::None};
+    Part torso{{}, palette::Tunic, false, Detail::None};
     torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
     s.parts.push_back(torso);
     Part skirt{{}, palette::Tunic, false, Detail::None};

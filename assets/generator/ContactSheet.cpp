@@ -1,5 +1,6 @@
 #include "ContactSheet.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,7 +11,7 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>> &pictures, int
 {
     const int gap = 16;
     const int caption = 18;
-    const int maxWidth = 2700;
+    const int maxWidth = 3000;
     // Lay the pictures out in rows, starting a new row where one would
     // overflow or where the folder changes.
     struct Place
@@ -24,9 +25,14 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>> &pictures, int
     int rowHeight = 0;
     int sheetWidth = 0;
     QString lastFolder;
+    QFont font("DejaVu Sans");
+    font.setPixelSize(13);
+    const QFontMetrics metrics(font);
     for (size_t i = 0; i < pictures.size(); ++i) {
         const QString folder = pictures[i].first.section('/', 0, -2);
-        const QSize size = pictures[i].second.size() * zoom;
+        // Wide enough for the picture and for its name.
+        const QSize size(std::max(pictures[i].second.width() * zoom, metrics.horizontalAdvance(pictures[i].first)),
+                         pictures[i].second.height() * zoom);
         if (x > gap && (x + size.width() > maxWidth || folder != lastFolder)) {
             x = gap;
             y += rowHeight + caption + gap;
@@ -42,8 +48,6 @@ QImage contactSheet(const std::vector<std::pair<QString, QImage>> &pictures, int
     sheet.fill(QColor(150, 156, 166));
     QPainter painter(&sheet);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(13);
     painter.setFont(font);
     for (const Place &place : places) {
         const auto &[name, image] = pictures[static_cast<size_t>(place.index)];

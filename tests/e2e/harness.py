@@ -1,0 +1,319 @@
+"""The real Hopsel program in a private X server, driven only from outside.
+
+A Desktop starts its own Xvfb on a free display number (-displayfd), a tiny
+window manager (tinywm.py) and the program, and takes all of them down
+again on every way out: the end of the with-block, an exception, a signal,
+or the death of the test process itself (the children get SIGKILL then).
+
+Keys are real X key events from xdotool; screenshots come from ImageMagick's
+`import`. Only the motion samples, which must be taken within a few
+milliseconds of each other, read the window's pixels straight from the
+server with GetImage.
+"""
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+from Xlib import X, Xatom, display, error
+from Xlib.protocol import event as xevent
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SCREEN = (1280, 1024)
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, condition, timeout=10.0, interval=0.02):
+    """Polls condition() until it returns something true; that is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class Image:
+    """An RGB picture: width, height and a bytes object of r, g, b triples."""
+
+    def __init__(self, width, height, rgb):
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def dark_box(self, left, top, right, bottom, limit=80):
+        """Bounding box (x0, y0, x1, y1, count) of the dark pixels, those
+        whose green channel is below `limit`, inside [left, right) x
+        [top, bottom); None when there are none. The game's light pictures
+        have no such pixels; the outlines of the character and the cursor's
+        oval are made of them."""
+        right, bottom = min(right, self.width), min(bottom, self.height)
+        left, top = max(left, 0), max(top, 0)
+        if right <= left or bottom <= top:
+            return None
+        mark = bytes(1 if value < limit else 0 for value in range(256))
+        green = self.rgb[1::3]
+        x0 = y0 = 10**9
+        x1 = y1 = -1
+        count = 0
+        for y in range(top, bottom):
+            row = green[y * self.width + left:y * self.width + right].translate(mark)
+            dark = row.count(1)
+            if dark:
+                count += dark
+                x0, x1 = min(x0, left + row.find(1)), max(x1, left + row.rfind(1))
+                y0, y1 = min(y0, y), y
+        return (x0, y0, x1, y1, count) if count else None
+
+
+def parse_ppm(data):
+    """Decodes a binary PPM (P6, maxval 255), as `import ... ppm:-` writes."""
+    fields = []
+    pos = 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos) + 1
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1
+    check(fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit PPM picture")
+    width, height = int(fields[1]), int(fields[2])
+    return Image(width, height, data[pos:pos + 3 * width * height])
+
+
+class Desktop:
+    def __init__(self, program):
+        self.program = program
+        self.processes = []
+        self.game = None
+        self.env = None
+        self.x = None
+
+    # -- life cycle --------------------------------------------------------
+
+    def __enter__(self):
+        for tool in ("Xvfb", "xdotool", "import"):
+            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        check(os.access(self.program, os.X_OK), "no program at " + self.program)
+        signal.signal(signal.SIGTERM, self._on_signal)
+        signal.signal(signal.SIGINT, self._on_signal)
+        try:
+            self._start_server()
+            self._start_window_manager()
+            self.game = self._spawn([self.program], stdout=subprocess.DEVNULL)
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _on_signal(self, signum, frame):
+        self.close()
+        sys.exit(128 + signum)
+
+    def close(self):
+        if self.x is not None:
+            try:
+                self.x.close()
+            except Exception:
+                pass
+            self.x = None
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes = []
+
+    def _spawn(self, argv, **kwargs):
+        process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), preexec_fn=_die_with_parent,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(server)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            number = pipe.readline().strip()
+        check(number.isdigit(), "Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + number.decode(), QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.x = display.Display(self.env["DISPLAY"])
+        self.x.set_error_handler(lambda *args: None)
+
+    def _start_window_manager(self):
+        wm = self._spawn([sys.executable, os.path.join(HERE, "tinywm.py")],
+                         stdout=subprocess.PIPE, text=True)
+        check(wm.stdout.readline().strip() == "ready", "the window manager did not start")
+
+    # -- windows -----------------------------------------------------------
+
+    def _title(self, window):
+        try:
+            name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"),
+                                            self.x.intern_atom("UTF8_STRING"))
+            if name is not None:
+                value = name.value
+                return value.decode("utf-8") if isinstance(value, bytes) else value
+            name = window.get_wm_name()
+            return name.decode("latin-1") if isinstance(name, bytes) else name
+        except error.XError:
+            return None
+
+    def windows(self):
+        """(window, title, viewable) of every top-level window with a title."""
+        found = []
+        for window in self.x.screen().root.query_tree().children:
+            title = self._title(window)
+            if title is None:
+                continue
+            try:
+                viewable = window.get_attributes().map_state == X.IsViewable
+            except error.XError:
+                continue
+            found.append((window, title, viewable))
+        return found
+
+    def wait(self, what, condition, timeout=10.0, interval=0.02):
+        """wait_for(), failing at once if the program has ended."""
+        def alive_and(condition=condition):
+            check(self.game.poll() is None,
+                  "the program ended (status %s) while waiting for %s" % (self.game.poll(), what))
+            return condition()
+        return wait_for(what, alive_and, timeout, interval)
+
+    def window_titled(self, title, viewable=True, timeout=10.0):
+        def look():
+            for window, name, shown in self.windows():
+                if name == title and (shown or not viewable):
+                    return window
+            return None
+        return self.wait("a window titled %r" % title, look, timeout)
+
+    def new_window(self, known, timeout=10.0):
+        """The first viewable titled top-level window that is not in `known`
+        (a set of window ids)."""
+        def look():
+            for window, _, shown in self.windows():
+                if shown and window.id not in known:
+                    return window
+            return None
+        return self.wait("a new window", look, timeout, interval=0.002)
+
+    def title(self, window):
+        return self._title(window)
+
+    def is_viewable(self, window):
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except error.XError:
+            return False
+
+    def wm_state(self, window):
+        atom = self.x.intern_atom("WM_STATE")
+        try:
+            prop = window.get_full_property(atom, atom)
+        except error.XError:
+            return None
+        return prop.value[0] if prop else None
+
+    def size(self, window):
+        geometry = window.get_geometry()
+        return geometry.width, geometry.height
+
+    def ask_to_close(self, window):
+        """What the close button does: a WM_DELETE_WINDOW message."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        message = xevent.ClientMessage(window=window, client_type=protocols,
+                                       data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.x.flush()
+
+    # -- keys and pictures -------------------------------------------------
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True,
+                       timeout=20)
+
+    def focus(self, window):
+        self.xdotool("windowfocus", "--sync", window.id)
+
+    def key(self, window, *keys):
+        """Presses and releases each key in turn with the window focused."""
+        self.focus(window)
+        self.xdotool("key", "--delay", 60, *keys)
+
+    def screenshot(self, window):
+        data = subprocess.run(["import", "-window", str(window.id), "-depth", "8", "ppm:-"], env=self.env,
+                              check=True, capture_output=True, timeout=20).stdout
+        return parse_ppm(data)
+
+    def sample(self, window):
+        """The window's pixels now, read straight from the server (fast)."""
+        width, height = self.size(window)
+        raw = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = raw.data
+        rgb = bytearray(3 * width * height)
+        rgb[0::3] = data[2::4]
+        rgb[1::3] = data[1::4]
+        rgb[2::3] = data[0::4]
+        return Image(width, height, bytes(rgb))
+
+    def exit_status(self, timeout):
+        try:
+            return self.game.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+
+def run(test):
+    """Runs test(desktop) against the program named on the command line."""
+    program = sys.argv[1]
+    try:
+        with Desktop(program) as desktop:
+            test(desktop)
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print("passed")
+    return 0

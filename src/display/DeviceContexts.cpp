@@ -106,15 +106,30 @@ int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWid
     const auto key = static_cast<std::uint32_t>(keyColour);
     const QRgb keyRgb = qRgb(key & 0xFF, (key >> 8) & 0xFF, (key >> 16) & 0xFF) & RGB_MASK;
 
+    // Each destination pixel takes the source pixel at the same fraction of
+    // the rectangle; without stretching that is a plain offset, worked out
+    // once per row rather than divided out per pixel.
+    const bool stretched = srcWidth != destWidth || srcHeight != destHeight;
+    const auto sourceIndex = [](Wide pos, Wide destPos, Wide srcPos, Wide srcSize, Wide destSize) {
+        return srcPos + (pos - destPos) * srcSize / destSize;
+    };
     for (Wide y = top; y < bottom; ++y) {
-        const Wide sy = srcY + (y - destY) * srcHeight / destHeight;
+        const Wide sy = sourceIndex(y, destY, srcY, srcHeight, destHeight);
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(static_cast<int>(sy)));
         auto *to = reinterpret_cast<QRgb *>(dest->scanLine(static_cast<int>(y)));
-        for (Wide x = left; x < right; ++x) {
-            const Wide sx = srcX + (x - destX) * srcWidth / destWidth;
-            const QRgb pixel = from[sx];
+        if (stretched) {
+            for (Wide x = left; x < right; ++x) {
+                const QRgb pixel = from[sourceIndex(x, destX, srcX, srcWidth, destWidth)];
+                if ((pixel & RGB_MASK) != keyRgb)
+                    to[x] = pixel;
+            }
+            continue;
+        }
+        const QRgb *fromLeft = from + (srcX + (left - destX));
+        for (Wide x = 0; x < right - left; ++x) {
+            const QRgb pixel = fromLeft[x];
             if ((pixel & RGB_MASK) != keyRgb)
-                to[x] = pixel;
+                to[left + x] = pixel;
         }
     }
 

@@ -120,9 +120,8 @@ void Form::load()
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
-    // A window that opens comes to the front with the keyboard, as a newly
-    // shown window does on any desktop.
-    m_widget->raise();
+    // A window that opens takes the keyboard, as a newly shown window does
+    // on any desktop (showing already puts it in front).
     m_widget->activateWindow();
 }
 

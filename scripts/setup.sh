@@ -4,17 +4,24 @@
 # and rebuilds only what changed.
 #
 #   scripts/setup.sh            the game
-#   scripts/setup.sh --tests    the game and everything the tests need
+#   scripts/setup.sh --tests    the game, the tests and the benchmarks
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HOPSEL_BUILD_DIR:-$root/build}"
 
+tests=false
+[[ "${1:-}" == "--tests" ]] && tests=true
+
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
-if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(googletest libgtest-dev libbenchmark-dev
+if $tests; then
+    packages+=(googletest libgtest-dev libbenchmark-dev locales
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib)
 fi
+
+sudo_if_needed() {
+    if [[ $(id -u) -ne 0 ]]; then sudo "$@"; else "$@"; fi
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,16 +32,31 @@ done
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -q
-    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    sudo_if_needed apt-get update -q
+    sudo_if_needed apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [[ ! -f "$build/build.ninja" ]]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The caption test checks that a decimal-comma locale does not leak into
+# the stamina text; it needs one such locale on the machine.
+if $tests && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    sudo_if_needed localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
-cmake --build "$build"
+
+# The game alone needs no test libraries; the tests build everything.
+configured_for_tests() {
+    grep -q '^BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null &&
+        grep -q '^HOPSEL_BENCHMARKS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null
+}
+if $tests; then
+    if [[ ! -f "$build/build.ninja" ]] || ! configured_for_tests; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DBUILD_TESTING=ON -DHOPSEL_BENCHMARKS=ON
+    fi
+    cmake --build "$build"
+else
+    if [[ ! -f "$build/build.ninja" ]]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+    fi
+    cmake --build "$build" --target hopsel
+fi

@@ -113,4 +113,15 @@ TEST(Screenshot, OfTheMenuShowsTheCursorOneEntryLowerAfterDown)
     EXPECT_FALSE(shows(b, 176));
 }
 
+TEST(Screenshot, OfAWindowShrunkToNothingIsAnErrorNotAnEmptyFile)
+{
+    QTemporaryDir tmp;
+    const QString shot = tmp.filePath("none.png");
+    const Session session = Session::run("key menu 13\nresize 0 0\nscreenshot play " + shot.toStdString() + "\n");
+    EXPECT_EQ(session.status, 1);
+    EXPECT_NE(session.err.find("error: line 3: screenshot: the window's client area is empty"), std::string::npos)
+        << session.err;
+    EXPECT_FALSE(QFile::exists(shot));
+}
+
 } // namespace

@@ -146,6 +146,8 @@ std::string Driver::screenshot(Window window, const std::string &path)
     if (!widget)
         return "screenshot: the window is not open";
     const QPixmap shot = widget->grab();
+    if (shot.isNull())
+        return "screenshot: the window's client area is empty";
     if (!shot.save(QString::fromStdString(path), "PNG"))
         return "screenshot: cannot write " + path;
     return {};

@@ -61,12 +61,12 @@ class Image:
         i = 3 * (y * self.width + x)
         return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
 
-    def dark_box(self, left, top, right, bottom, limit=80):
+    def dark_box(self, left, top, right, bottom, limit=50):
         """Bounding box (x0, y0, x1, y1, count) of the dark pixels, those
         whose green channel is below `limit`, inside [left, right) x
-        [top, bottom); None when there are none. The game's light pictures
-        have no such pixels; the outlines of the character and the cursor's
-        oval are made of them."""
+        [top, bottom); None when there are none. The game's backgrounds are
+        light and have no such pixels; the character's outline and the
+        cursor's oval are made of them."""
         right, bottom = min(right, self.width), min(bottom, self.height)
         left, top = max(left, 0), max(top, 0)
         if right <= left or bottom <= top:

@@ -40,7 +40,13 @@ def watch(desktop, play, inside, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         shots.append(desktop.sample(play))
-    return [shot.dark_box(*inside) for shot in shots]
+    boxes = [shot.dark_box(*inside) for shot in shots]
+    for box in boxes:
+        # A frame is smaller than the 50 x 50 box; anything larger means
+        # the background itself has dark pixels, or old frames were left.
+        check(box is None or (box[2] - box[0] < 60 and box[3] - box[1] < 60),
+              "the dark pixels in the playfield span %s, more than one character" % (box[:4],))
+    return boxes
 
 
 def at_rest(boxes, what):

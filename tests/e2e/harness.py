@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, display, error
 from Xlib.protocol import event as xevent
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -171,7 +171,6 @@ class Desktop:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(server)
         os.close(write_end)
-        number = b""
         with os.fdopen(read_end, "rb") as pipe:
             number = pipe.readline().strip()
         check(number.isdigit(), "Xvfb did not start")

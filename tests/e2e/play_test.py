@@ -8,7 +8,6 @@ inside the playfield is where the character is.
 
 Usage: python3 play_test.py PATH-TO-HOPSEL
 """
-import subprocess
 import sys
 import time
 

@@ -7,6 +7,9 @@
 
 namespace blit {
 
+// The overflow checks stand for 32-bit arithmetic only where int is 32 bits.
+static_assert(sizeof(int) == 4);
+
 namespace {
 
 // Every sum and difference of the blitter goes through these two: a result

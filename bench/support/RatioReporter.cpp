@@ -106,7 +106,8 @@ bool RatioReporter::printRatios(std::ostream &out) const
         else if (base <= 0.0)
             out << "baseline took no measurable time\n";
         else
-            out << std::right << std::fixed << std::setprecision(2) << std::setw(8)
+            // Three significant digits, so a ratio far below 1 still shows.
+            out << std::right << std::defaultfloat << std::setprecision(3) << std::setw(9)
                 << seconds(name) / base << " x " << baseline->name << '\n';
     }
     return true;

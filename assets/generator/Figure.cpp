@@ -130,6 +130,22 @@ Part pauldronPart(QPointF shoulder, bool rear)
     return part;
 }
 
+// The tabard over the torso, its skirt reaching `skirtDrop` below the hip,
+// and the belt: the same seen from the side or from behind.
+void addBody(Skeleton &s, QPointF hip, QPointF neck, QPointF up, QPointF side, double skirtDrop)
+{
+    Part torso{{}, palette::Tunic, false, Detail::None};
+    torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
+    s.parts.push_back(torso);
+    Part skirt{{}, palette::Tunic, false, Detail::None};
+    skirt.shapes.push_back(polygon({hip + up * 1.0 - side * 5.0, hip + up * 1.0 + side * 5.0,
+                                    hip - up * skirtDrop + side * 6.0, hip - up * skirtDrop - side * 6.0}));
+    s.parts.push_back(skirt);
+    Part belt{{}, palette::Gold, false, Detail::None};
+    belt.shapes.push_back(capsule(hip + up * 1.2 - side * 4.6, hip + up * 1.2 + side * 4.6, 1.1));
+    s.parts.push_back(belt);
+}
+
 // The figure's parts, back to front, at its natural size with the hip at the
 // origin.
 Skeleton buildSkeleton(const Pose &pose)
@@ -158,16 +174,7 @@ Skeleton buildSkeleton(const Pose &pose)
         plume.shapes.push_back(capsule(head - up * -5.0 - side * 1.0, head + up * 5.0 - side * 7.5, 2.3));
         plume.shapes.push_back(capsule(head + up * 5.0 - side * 7.5, head + up * 1.0 - side * 9.5, 1.6));
         s.parts.push_back(plume);
-        Part torso{{}, palette::Tunic, false, Detail::None};
-        torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
-        s.parts.push_back(torso);
-        Part skirt{{}, palette::Tunic, false, Detail::None};
-        skirt.shapes.push_back(polygon({hip + up * 1.0 - side * 5.0, hip + up * 1.0 + side * 5.0,
-                                        hip - up * 4.0 + side * 6.0, hip - up * 4.0 - side * 6.0}));
-        s.parts.push_back(skirt);
-        Part belt{{}, palette::Gold, false, Detail::None};
-        belt.shapes.push_back(capsule(hip + up * 1.2 - side * 4.6, hip + up * 1.2 + side * 4.6, 1.1));
-        s.parts.push_back(belt);
+        addBody(s, hip, neck, up, side, 4.0);
         s.parts.push_back(legPart(leadLeg, false));
         s.parts.push_back(bootPart(leadLeg, false, false));
         Part helmet{{}, palette::Steel, false, Detail::Helmet};
@@ -193,16 +200,7 @@ Skeleton buildSkeleton(const Pose &pose)
     s.parts.push_back(bootPart(leftLeg, true, true));
     s.parts.push_back(legPart(rightLeg, false));
     s.parts.push_back(bootPart(rightLeg, false, true));
-    Part torso{{}, palette::Tunic, false, Detail::None};
-    torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
-    s.parts.push_back(torso);
-    Part skirt{{}, palette::Tunic, false, Detail::None};
-    skirt.shapes.push_back(polygon({hip + up * 1.0 - side * 5.0, hip + up * 1.0 + side * 5.0,
-                                    hip - up * 3.5 + side * 6.0, hip - up * 3.5 - side * 6.0}));
-    s.parts.push_back(skirt);
-    Part belt{{}, palette::Gold, false, Detail::None};
-    belt.shapes.push_back(capsule(hip + up * 1.2 - side * 4.6, hip + up * 1.2 + side * 4.6, 1.1));
-    s.parts.push_back(belt);
+    addBody(s, hip, neck, up, side, 3.5);
     Part plume{{}, palette::Plume, false, Detail::None};
     plume.shapes.push_back(capsule(head + up * 9.0, head + up * 2.0, 2.2));
     plume.shapes.push_back(capsule(head + up * 8.0 + side * 2.5, head + up * 8.0 - side * 2.5, 1.6));

@@ -282,6 +282,13 @@ class Desktop:
         self.focus(window)
         self.xdotool("key", "--delay", 60, *keys)
 
+    def start_key(self, window, key):
+        """Focuses the window and starts pressing `key` without waiting, so
+        the caller can watch what the key does from its first moment. Wait
+        on the returned process afterwards."""
+        self.focus(window)
+        return subprocess.Popen(["xdotool", "key", key], env=self.env)
+
     def screenshot(self, window):
         data = subprocess.run(["import", "-window", str(window.id), "-depth", "8", "ppm:-"], env=self.env,
                               check=True, capture_output=True, timeout=20).stdout

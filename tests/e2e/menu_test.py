@@ -43,7 +43,7 @@ def test(desktop):
     desktop.wait("the cursor back at the first entry", lambda: cursor_box(desktop, menu)[1] == first[1], timeout=5)
 
     known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
+    press = desktop.start_key(menu, "Return")
     play = desktop.new_window(known)
     # The first physics tick shows the stamina, 0, before the animation
     # ticks let it recover: the title must pass through " 0".
@@ -53,6 +53,7 @@ def test(desktop):
         title = desktop.title(play)
         if not titles or titles[-1] != title:
             titles.append(title)
+    press.wait(timeout=10)
     check(" 0" in titles, "the play window's title went %r, never ' 0'" % titles)
     print("ok: Enter opens the play window, titled %s" % " -> ".join(repr(t) for t in titles))
 

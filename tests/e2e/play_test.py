@@ -95,8 +95,10 @@ def test(desktop):
     rest = at_rest(boxes, "Right was let go")
 
     # Up: a jump from the floor and back down.
-    desktop.key(play, "Up")
+    # The jump is over in a fifth of a second: watch from the key-down on.
+    press = desktop.start_key(play, "Up")
     boxes = watch(desktop, play, inside, 1.0)
+    press.wait(timeout=10)
     highest = min(b[1] for b in boxes if b)
     check(highest < rest[1] - 12, "after Up the character rose only to y %d from y %d" % (highest, rest[1]))
     back = at_rest(boxes, "the jump")

@@ -1,12 +1,11 @@
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
+#include "KeyPress.h"
 #include "TestForm.h"
 #include "display/KeyCodes.h"
 #include "display/PictureBox.h"
 #include "display/Timer.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,13 +32,6 @@ protected:
     int controlsMade = 0;
     int ticks = 0;
 };
-
-void pressKey(QWidget *target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              bool autoRepeat = false)
-{
-    QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, QString(), autoRepeat);
-    QApplication::sendEvent(target, &event);
-}
 
 } // namespace
 

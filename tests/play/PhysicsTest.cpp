@@ -32,6 +32,13 @@ void expectSteps(const std::vector<double> &actual, const std::vector<double> &e
         EXPECT_NEAR(actual[i], expected[i], 1e-12) << "tick " << i + 1;
 }
 
+// Ticks until the box has passed the floor; the next tick lands it.
+void fallPastTheFloor(PlayFixture &f)
+{
+    while (f.mShared.xPosY <= f.floorTop())
+        f.physicsTick();
+}
+
 void settleOnFloor(PlayFixture &f)
 {
     f.mShared.xPosY = f.floorTop();
@@ -47,8 +54,7 @@ TEST(PhysicsTick, FirstOpeningFallsFromTheCornerAndLandsOnTheFloor)
 
     // The tick that passes the floor leaves the box partly below it, and
     // it is drawn there.
-    while (f.mShared.xPosY <= f.floorTop())
-        f.physicsTick();
+    fallPastTheFloor(f);
     EXPECT_GT(f.mShared.xPosY, f.floorTop());
     EXPECT_EQ(f.mShared.xLastY, f.mShared.xPosY);
 
@@ -79,8 +85,7 @@ TEST(PhysicsTick, StandingJumpRisesTwentyThreePixelsAndComesBack)
     }
     EXPECT_NEAR(f.floorTop() - highest, 23.17, 1e-9);
 
-    while (f.mShared.xPosY <= f.floorTop())
-        f.physicsTick();
+    fallPastTheFloor(f);
     f.physicsTick();
     EXPECT_EQ(f.mShared.xPosY, f.floorTop());
     EXPECT_EQ(f.mShared.xAnimSet, 0);

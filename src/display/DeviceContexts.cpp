@@ -22,13 +22,32 @@ int DeviceContexts::newHandle()
 int DeviceContexts::attach(PictureBox &box)
 {
     for (const auto &[handle, surface] : m_surfaces) {
-        if (surface.box == &box)
+        // A new surface may live where a gone one lived: that handle is dead.
+        if (surface.box == &box && !surface.boxAlive.expired())
             return handle;
     }
     const int handle = newHandle();
-    if (handle != 0)
+    if (handle != 0) {
         m_surfaces[handle].box = &box;
+        m_surfaces[handle].boxAlive = box.lifetime();
+    }
     return handle;
+}
+
+DeviceContexts::Surface *DeviceContexts::find(int handle)
+{
+    const auto found = m_surfaces.find(handle);
+    if (found == m_surfaces.end())
+        return nullptr;
+    Surface &surface = found->second;
+    if (surface.box && surface.boxAlive.expired())
+        return nullptr;
+    return &surface;
+}
+
+const DeviceContexts::Surface *DeviceContexts::find(int handle) const
+{
+    return const_cast<DeviceContexts *>(this)->find(handle);
 }
 
 int DeviceContexts::createMemorySurface(int width, int height)
@@ -52,22 +71,17 @@ bool DeviceContexts::release(int handle)
 
 QImage *DeviceContexts::image(int handle)
 {
-    const auto found = m_surfaces.find(handle);
-    if (found == m_surfaces.end())
+    Surface *surface = find(handle);
+    if (!surface)
         return nullptr;
-    Surface &surface = found->second;
     // A picture surface may replace its buffer when it is resized, so the
     // buffer is looked up at every use rather than kept.
-    return surface.box ? &surface.box->buffer() : &surface.memory;
+    return surface->box ? &surface->box->buffer() : &surface->memory;
 }
 
 const QImage *DeviceContexts::image(int handle) const
 {
-    const auto found = m_surfaces.find(handle);
-    if (found == m_surfaces.end())
-        return nullptr;
-    const Surface &surface = found->second;
-    return surface.box ? &surface.box->buffer() : &surface.memory;
+    return const_cast<DeviceContexts *>(this)->image(handle);
 }
 
 int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWidth, int destHeight,
@@ -133,9 +147,9 @@ int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWid
         }
     }
 
-    const auto found = m_surfaces.find(destDC);
-    if (found->second.box) {
-        found->second.box->bufferChanged(QRect(static_cast<int>(left), static_cast<int>(top),
+    Surface *destination = find(destDC);
+    if (destination->box) {
+        destination->box->bufferChanged(QRect(static_cast<int>(left), static_cast<int>(top),
                                                static_cast<int>(right - left),
                                                static_cast<int>(bottom - top)));
     }

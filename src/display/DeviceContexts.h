@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <map>
+#include <memory>
 
 namespace display {
 
@@ -12,8 +13,8 @@ class PictureBox;
 //
 // Whoever draws by handle creates one registry and keeps it for as long as
 // its handles are in use; handles are never shared between registries.
-// attach() names a picture surface's persistent buffer; the surface must
-// outlive its handle, so release() it before the surface goes.
+// attach() names a picture surface's persistent buffer; once the surface is
+// gone its handle names nothing, as if it had been released.
 // createMemorySurface() makes an off-screen surface that the registry owns
 // until release(). A handle is never 0, and 0 is never a surface.
 class DeviceContexts
@@ -70,9 +71,15 @@ public:
 private:
     struct Surface
     {
-        PictureBox *box = nullptr; // set for a picture surface
-        QImage memory;             // a memory surface's pixels
+        PictureBox *box = nullptr;        // set for a picture surface
+        std::weak_ptr<const void> boxAlive; // expires with that surface
+        QImage memory;                    // a memory surface's pixels
     };
+
+    // The surface behind a handle, nullptr when there is none or its
+    // picture surface has gone.
+    Surface *find(int handle);
+    const Surface *find(int handle) const;
 
     int newHandle();
 

@@ -74,6 +74,10 @@ public:
     bool hasFocus() const;
     void setFocus();
 
+    // Expires when the surface goes, so whoever names it by a handle can
+    // tell that it has gone.
+    std::weak_ptr<const void> lifetime() const { return m_alive; }
+
     // The persistent buffer, for the layer's blit routines. Call
     // bufferChanged() after drawing into it so the screen follows.
     QImage &buffer() { return m_buffer; }
@@ -94,6 +98,7 @@ private:
     std::function<void(int, int)> m_keyDown;
     int m_paintCount = 0;
     bool m_singleBorder;
+    std::shared_ptr<const void> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace display

@@ -293,3 +293,28 @@ TEST(TransparentBlt, PictureSurfaceServesAsSource)
     EXPECT_NE(contexts.TransparentBlt(dest, 0, 0, 2, 1, picture, 2, 0, 2, 1, Magenta), 0);
     EXPECT_EQ(shown(contexts, dest), (Grid{"BY"}));
 }
+
+TEST(TransparentBlt, HandleOfAPictureSurfaceThatIsGoneNamesNothing)
+{
+    // The play window's playfield goes when the window closes; a handle kept
+    // from before must fail, not draw into freed memory.
+    SurfaceFixture f(pixelgrid::filled(4, 2, 'W'));
+    DeviceContexts contexts;
+    const int picture = contexts.attach(*f.surface);
+    const int src = spritelines::gridSurface(contexts, {"RG"});
+    f.surface.reset();
+
+    EXPECT_EQ(contexts.TransparentBlt(picture, 0, 0, 2, 1, src, 0, 0, 2, 1, Magenta), 0);
+    EXPECT_EQ(contexts.TransparentBlt(src, 0, 0, 2, 1, picture, 0, 0, 2, 1, Magenta), 0);
+    EXPECT_EQ(contexts.image(picture), nullptr);
+
+    // A new surface, wherever it lives, gets a handle of its own.
+    display::PictureBoxSettings settings;
+    settings.width = 4;
+    settings.height = 2;
+    f.surface = std::make_unique<display::PictureBox>(f.form, settings);
+    const int fresh = contexts.attach(*f.surface);
+    EXPECT_NE(fresh, 0);
+    EXPECT_NE(fresh, picture);
+    EXPECT_NE(contexts.TransparentBlt(fresh, 0, 0, 2, 1, src, 0, 0, 2, 1, Magenta), 0);
+}

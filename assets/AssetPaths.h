@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Where the game's pictures live among the program's embedded resources.
 namespace assets {
 
@@ -14,5 +16,11 @@ inline constexpr const char *PlayStrip = ":/pictures/strip.bmp";
 inline constexpr int SpriteSetCount = 5;
 inline constexpr int SpriteSetCounts[SpriteSetCount] = {3, 6, 9, 16, 4};
 inline constexpr const char *SpriteSetSuffix[SpriteSetCount] = {".gif", ".bmp", ".bmp", ".bmp", ".gif"};
+
+// ":/sprites/set<n>/", what every frame path of set n starts with.
+inline std::string spriteSetPrefix(int n)
+{
+    return ":/sprites/set" + std::to_string(n) + "/";
+}
 
 } // namespace assets

@@ -63,8 +63,8 @@ display::ImageListArray spriteSets()
 {
     std::vector<display::ImageList> sets;
     for (int n = 0; n < assets::SpriteSetCount; ++n) {
-        sets.push_back(display::ImageList::fromResources(
-            ":/sprites/set" + std::to_string(n) + "/", assets::SpriteSetCounts[n], assets::SpriteSetSuffix[n]));
+        sets.push_back(display::ImageList::fromResources(assets::spriteSetPrefix(n), assets::SpriteSetCounts[n],
+                                                         assets::SpriteSetSuffix[n]));
     }
     return display::ImageListArray(std::move(sets));
 }

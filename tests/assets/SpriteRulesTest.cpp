@@ -58,14 +58,9 @@ const SetCase SetCases[] = {
     {"Running", 4, Running},
 };
 
-std::string prefix(int set)
-{
-    return ":/sprites/set" + std::to_string(set) + "/";
-}
-
 QString framePath(int set, int frame)
 {
-    return QString::fromStdString(prefix(set) + std::to_string(frame) + assets::SpriteSetSuffix[set]);
+    return QString::fromStdString(assets::spriteSetPrefix(set) + std::to_string(frame) + assets::SpriteSetSuffix[set]);
 }
 
 // The frame as stored, before the display layer makes it opaque RGB.
@@ -84,7 +79,7 @@ TEST_P(SpriteSetRules, ImageListHoldsTheFramesInOrderAtTheirSizes)
     const int count = static_cast<int>(c.sizes.size());
     ASSERT_EQ(assets::SpriteSetCounts[c.set], count);
     const display::ImageList list =
-        display::ImageList::fromResources(prefix(c.set), assets::SpriteSetCounts[c.set], assets::SpriteSetSuffix[c.set]);
+        display::ImageList::fromResources(assets::spriteSetPrefix(c.set), assets::SpriteSetCounts[c.set], assets::SpriteSetSuffix[c.set]);
     ASSERT_EQ(list.count(), count);
     for (int k = 1; k <= count; ++k)
         EXPECT_EQ(QSize(list.item(k).width(), list.item(k).height()), c.sizes[static_cast<size_t>(k - 1)])

@@ -40,8 +40,8 @@ display::ImageList spriteSet(const play::Level *level, int n)
 {
     if (level && level->iList())
         return (*level->iList())(n);
-    return display::ImageList::fromResources(":/sprites/set" + std::to_string(n) + "/",
-                                             assets::SpriteSetCounts[n], assets::SpriteSetSuffix[n]);
+    return display::ImageList::fromResources(assets::spriteSetPrefix(n), assets::SpriteSetCounts[n],
+                                             assets::SpriteSetSuffix[n]);
 }
 
 void saveIcon(const menu::Window &menu, const QDir &dir)

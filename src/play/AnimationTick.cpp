@@ -1,8 +1,6 @@
 #include "AnimationTick.h"
 
-#include "SetNumber.h"
-#include "display/DisplayError.h"
-#include "display/ImageList.h"
+#include "SpriteSet.h"
 
 namespace play {
 
@@ -33,10 +31,7 @@ void recoverStamina(LevelState &level)
 void animationTick(SharedState &mShared, LevelState &level, const display::ImageListArray &iList,
                    const std::function<void()> &redrawSprite)
 {
-    const std::optional<int> set = asInt16(mShared.xAnimSet);
-    if (!set)
-        throw display::DisplayError("overflow: animation set out of range");
-    stepFrame(mShared, level, iList(*set).count());
+    stepFrame(mShared, level, spriteSet(iList, mShared.xAnimSet).count());
     redrawSprite();
     recoverStamina(level);
 }

@@ -1,6 +1,7 @@
 #include "RedrawSprite.h"
 
 #include "SetNumber.h"
+#include "SpriteSet.h"
 #include "display/DisplayError.h"
 #include "display/ImageList.h"
 #include "display/PictureBox.h"
@@ -8,14 +9,6 @@
 namespace play {
 
 namespace {
-
-const display::ImageList &imageList(const display::ImageListArray &iList, double animSet)
-{
-    const std::optional<int> n = asInt16(animSet);
-    if (!n)
-        throw display::DisplayError("overflow: animation set out of range");
-    return iList(*n);
-}
 
 const display::Picture &frame(const display::ImageList &list, double frameNumber)
 {
@@ -36,7 +29,7 @@ bool unchangedSinceLastRedraw(const SharedState &s)
 void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const display::ImageListArray &iList)
 {
     display::skipOnError([&] {
-        const int count = imageList(iList, mShared.xAnimSet).count();
+        const int count = spriteSet(iList, mShared.xAnimSet).count();
         if (mShared.xFrame > count)
             mShared.xFrame = count;
     });
@@ -57,7 +50,7 @@ void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const dis
     mShared.xLastY = mShared.xPosY;
 
     display::skipOnError([&] {
-        Picture1.paintPicture(frame(imageList(iList, mShared.xAnimSet), mShared.xFrame),
+        Picture1.paintPicture(frame(spriteSet(iList, mShared.xAnimSet), mShared.xFrame),
                               static_cast<float>(mShared.xPosX), static_cast<float>(mShared.xPosY),
                               {}, {}, {}, {}, {}, {}, display::RasterOp::SrcAnd);
     });

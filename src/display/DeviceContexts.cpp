@@ -69,14 +69,17 @@ bool DeviceContexts::release(int handle)
     return m_surfaces.erase(handle) > 0;
 }
 
+// A picture surface may replace its buffer when it is resized, so the
+// buffer is looked up at every use rather than kept.
+QImage &DeviceContexts::pixels(Surface &surface)
+{
+    return surface.box ? surface.box->buffer() : surface.memory;
+}
+
 QImage *DeviceContexts::image(int handle)
 {
     Surface *surface = find(handle);
-    if (!surface)
-        return nullptr;
-    // A picture surface may replace its buffer when it is resized, so the
-    // buffer is looked up at every use rather than kept.
-    return surface->box ? &surface->box->buffer() : &surface->memory;
+    return surface ? &pixels(*surface) : nullptr;
 }
 
 const QImage *DeviceContexts::image(int handle) const
@@ -88,10 +91,11 @@ int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWid
                                    int srcDC, int srcX, int srcY, int srcWidth, int srcHeight,
                                    int keyColour)
 {
-    QImage *dest = image(destDC);
+    Surface *destination = find(destDC);
     const QImage *src = image(srcDC);
-    if (!dest || !src)
+    if (!destination || !src)
         return 0;
+    QImage *dest = &pixels(*destination);
     if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0)
         return 0;
 
@@ -147,7 +151,6 @@ int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWid
         }
     }
 
-    Surface *destination = find(destDC);
     if (destination->box) {
         destination->box->bufferChanged(QRect(static_cast<int>(left), static_cast<int>(top),
                                                static_cast<int>(right - left),

@@ -80,6 +80,7 @@ private:
     // picture surface has gone.
     Surface *find(int handle);
     const Surface *find(int handle) const;
+    static QImage &pixels(Surface &surface);
 
     int newHandle();
 

@@ -26,14 +26,12 @@ void save(const QImage &image, const QDir &dir, const std::string &name)
         throw ExportError("export: cannot write " + path.toStdString());
 }
 
-display::Picture held(const display::ImageControl *control, const char *resource)
+// The picture a control holds, or the one it would load while its window
+// is closed.
+template <class Control>
+display::Picture held(const Control *control, const char *resource)
 {
     return control ? control->picture() : display::Picture::fromResource(resource);
-}
-
-display::Picture held(const display::PictureBox *box, const char *resource)
-{
-    return box ? box->picture() : display::Picture::fromResource(resource);
 }
 
 display::ImageList spriteSet(const play::Level *level, int n)

@@ -1,10 +1,11 @@
 // hopsel-assetgen: draws every picture of the game.
 //
-//   hopsel-assetgen write DIR         writes the pictures into the assets folder DIR
+//   hopsel-assetgen write DIR         writes the pictures and the desktop icons into the assets folder DIR
 //   hopsel-assetgen check DIR         exits 1 unless DIR holds exactly what it would write
 //   hopsel-assetgen sheet DIR OUT.png renders DIR's pictures at 4x onto one sheet
 #include "AssetFiles.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,9 +26,18 @@ int usage()
     return 2;
 }
 
+// The pictures the game embeds and the icons installed for the desktop.
+std::vector<assetgen::AssetFile> generatedFiles()
+{
+    std::vector<assetgen::AssetFile> files = assetgen::renderAssetFiles();
+    for (assetgen::AssetFile &icon : assetgen::renderDesktopIcons())
+        files.push_back(std::move(icon));
+    return files;
+}
+
 int writeAll(const QDir &dir)
 {
-    for (const assetgen::AssetFile &file : assetgen::renderAssetFiles()) {
+    for (const assetgen::AssetFile &file : generatedFiles()) {
         const QString path = dir.filePath(file.path);
         QDir().mkpath(QFileInfo(path).path());
         QFile out(path);
@@ -40,7 +52,7 @@ int writeAll(const QDir &dir)
 int checkAll(const QDir &dir)
 {
     int differing = 0;
-    for (const assetgen::AssetFile &file : assetgen::renderAssetFiles()) {
+    for (const assetgen::AssetFile &file : generatedFiles()) {
         QFile in(dir.filePath(file.path));
         if (!in.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "missing: %s\n", qPrintable(file.path));

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# The checks on what Hopsel installs and on its Debian package.
+#
+#   check-package.sh install  BUILD SCRATCH  cmake --install into SCRATCH: the
+#                                            expected files, and the desktop
+#                                            entry and metainfo validate
+#   check-package.sh deb      BUILD OUT      builds the .deb into OUT with cpack
+#   check-package.sh contents DEB            the package holds exactly the
+#                                            expected files and dependencies
+#   check-package.sh lintian  DEB            lintian finds no error
+#   check-package.sh starts   DEB SCRATCH    the packaged game, unpacked into
+#                                            SCRATCH, starts on the offscreen
+#                                            platform and runs until killed
+set -euo pipefail
+
+app_id=io.github.hopsel.Hopsel
+icon_sizes=(16 24 32 48 64 128 256)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The files both layouts share, relative to the prefix.
+desktop_files() {
+    echo "share/applications/$app_id.desktop"
+    echo "share/metainfo/$app_id.metainfo.xml"
+    for size in "${icon_sizes[@]}"; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+}
+
+# Prints the differences and fails when the two lists are not the same set.
+same_files() {
+    local what=$1 expected=$2 actual=$3
+    if ! diff -u <(sort <<<"$expected") <(sort <<<"$actual") >&2; then
+        fail "$what: the files above differ from the expected list (- expected, + found)"
+    fi
+}
+
+check_install() {
+    local build=$1 scratch=$2
+    rm -rf "$scratch"
+    cmake --install "$build" --prefix "$scratch" >/dev/null
+    local expected
+    expected="$(printf '%s\n' bin/hopsel share/man/man6/hopsel.6 share/doc/hopsel/LICENSE; desktop_files)"
+    same_files "cmake --install" "$expected" "$(cd "$scratch" && find . -type f -printf '%P\n')"
+    [[ -x "$scratch/bin/hopsel" ]] || fail "bin/hopsel is not executable"
+
+    desktop-file-validate "$scratch/share/applications/$app_id.desktop" ||
+        fail "desktop-file-validate rejects the desktop entry"
+    appstreamcli validate --no-net "$scratch/share/metainfo/$app_id.metainfo.xml" ||
+        fail "appstreamcli rejects the metainfo"
+    # The menu entry starts the installed program and shows the installed icon.
+    grep -qx "Exec=hopsel" "$scratch/share/applications/$app_id.desktop" ||
+        fail "the desktop entry does not start hopsel"
+    grep -qx "Icon=$app_id" "$scratch/share/applications/$app_id.desktop" ||
+        fail "the desktop entry does not name the installed icon"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+        "$scratch/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo does not launch the installed desktop entry"
+    man --warnings=all -l "$scratch/share/man/man6/hopsel.6" 2>&1 >/dev/null | (! grep .) ||
+        fail "man warns about the manual page"
+    echo "installed and validated: $(wc -l <<<"$expected") files"
+}
+
+build_deb() {
+    local build=$1 out=$2
+    rm -rf "$out"
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out"
+    local debs=("$out"/hopsel_*.deb)
+    [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single hopsel_*.deb in $out"
+}
+
+check_contents() {
+    local deb=$1
+    local expected
+    expected="$(printf '%s\n' usr/games/hopsel share/man/man6/hopsel.6.gz \
+        share/doc/hopsel/copyright share/doc/hopsel/changelog.gz; desktop_files)"
+    expected="$(sed 's|^share/|usr/share/|' <<<"$expected")"
+    # dpkg-deb lists ./usr/..., directories with a trailing slash.
+    same_files "dpkg-deb -c" "$expected" \
+        "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||')"
+
+    [[ "$(dpkg-deb -f "$deb" Section)" == games ]] || fail "the package is not in section games"
+    local depends recommends
+    depends="$(dpkg-deb -f "$deb" Depends)"
+    recommends="$(dpkg-deb -f "$deb" Recommends)"
+    for library in libqt6core6 libqt6gui6 libqt6widgets6; do
+        grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+    done
+    [[ "$recommends" == qt6-wayland ]] || fail "Recommends is not qt6-wayland: $recommends"
+    echo "Depends: $depends"
+    echo "Recommends: $recommends"
+}
+
+check_lintian() {
+    local deb=$1
+    # Errors fail the check; warnings and notes are printed for the record.
+    lintian --fail-on error --display-info --pedantic --tag-display-limit 0 "$deb" ||
+        fail "lintian reports errors on $deb"
+}
+
+check_starts() {
+    local deb=$1 scratch=$2
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    dpkg-deb -x "$deb" "$scratch/root"
+    local log="$scratch/hopsel.log"
+    # Qt's accessibility log names the menu window once it is shown.
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache=true" \
+        "$scratch/root/usr/games/hopsel" >"$log" 2>&1 &
+    local pid=$!
+    local shown=false
+    for _ in $(seq 600); do
+        if grep -q 'name="Hopsel ;)"' "$log"; then
+            shown=true
+            break
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! kill -0 "$pid" 2>/dev/null; then
+        local status=0
+        wait "$pid" || status=$?
+        cat "$log" >&2
+        fail "the packaged hopsel ended by itself with status $status"
+    fi
+    if ! $shown; then
+        kill "$pid"
+        cat "$log" >&2
+        fail "the packaged hopsel showed no menu window within a minute"
+    fi
+    kill -TERM "$pid"
+    local status=0
+    wait "$pid" || status=$?
+    # 128 + SIGTERM: it was still running when it was stopped.
+    [[ $status -eq 143 ]] || fail "the packaged hopsel ended with status $status, not by the signal"
+    echo "the packaged hopsel showed its menu window and ran until it was stopped"
+}
+
+case "${1:-}" in
+install) check_install "$2" "$3" ;;
+deb) build_deb "$2" "$3" ;;
+contents) check_contents "$2" ;;
+lintian) check_lintian "$2" ;;
+starts) check_starts "$2" "$3" ;;
+*) fail "usage: $0 install|deb|contents|lintian|starts ..." ;;
+esac

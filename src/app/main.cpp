@@ -9,6 +9,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Hopsel");
+    // Wayland desktops find the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName("io.github.hopsel.Hopsel");
     // The program ends with the menu window, not with the last window shown.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -94,15 +94,30 @@ LimbPoints limbPoints(QPointF root, const Limb &limb, double upper, double lower
 
 Part legPart(const LimbPoints &leg, bool rear)
 {
-    Part part{{}, palette::Steel, rear, Detail::None};
+    Part part{{}, palette::Mail, rear, Detail::None};
     part.shapes.push_back(capsule(leg.root, leg.middle, LegRadius));
     part.shapes.push_back(capsule(leg.middle, leg.end, LegRadius - 0.3));
     return part;
 }
 
-Part bootPart(const LimbPoints &leg, bool rear, bool fromBehind)
+// A plate over the knee, so a bent leg shows where it bends.
+Part kneePart(const LimbPoints &leg, bool rear)
+{
+    Part part{{}, palette::Steel, rear, Detail::None};
+    part.shapes.push_back(ellipse(leg.middle, 2.2, 2.2));
+    return part;
+}
+
+Part bootPart(const LimbPoints &leg, bool rear, bool fromBehind, bool pointed = false)
 {
     Part part{{}, palette::Leather, rear, Detail::None};
+    if (pointed && !fromBehind) {
+        // In the air the foot hangs on from the shin, toe a little forward.
+        const QPointF shin = leg.end - leg.middle;
+        const double angle = std::atan2(shin.x(), shin.y()) * 180.0 / std::numbers::pi;
+        part.shapes.push_back(capsule(leg.end, leg.end + direction(angle + 25) * 2.4, 2.2));
+        return part;
+    }
     const QPointF toe = fromBehind ? QPointF(0, 0.5) : QPointF(1.6, 0.4);
     part.shapes.push_back(ellipse(leg.end + toe, fromBehind ? 2.8 : 3.6, 2.4));
     return part;
@@ -168,7 +183,8 @@ Skeleton buildSkeleton(const Pose &pose)
         s.parts.push_back(armPart(rearArm, true));
         s.parts.push_back(handPart(rearArm, true));
         s.parts.push_back(legPart(rearLeg, true));
-        s.parts.push_back(bootPart(rearLeg, true, false));
+        s.parts.push_back(kneePart(rearLeg, true));
+        s.parts.push_back(bootPart(rearLeg, true, false, pose.pointedToes));
         // Plume first so the helmet sits in front of it.
         Part plume{{}, palette::Plume, false, Detail::None};
         plume.shapes.push_back(capsule(head - up * -5.0 - side * 1.0, head + up * 5.0 - side * 7.5, 2.3));
@@ -176,15 +192,26 @@ Skeleton buildSkeleton(const Pose &pose)
         s.parts.push_back(plume);
         addBody(s, hip, neck, up, side, 4.0);
         s.parts.push_back(legPart(leadLeg, false));
-        s.parts.push_back(bootPart(leadLeg, false, false));
+        s.parts.push_back(kneePart(leadLeg, false));
+        s.parts.push_back(bootPart(leadLeg, false, false, pose.pointedToes));
+        // A raised near arm passes behind the helmet, so the face stays clear
+        // and the fist shows above or ahead of it.
+        const bool raised = pose.leadArm.upper > 100;
+        if (raised) {
+            s.parts.push_back(armPart(leadArm, false));
+            s.parts.push_back(handPart(leadArm, false));
+        }
+        // A great helm: a round crown over a flat face and a square chin.
         Part helmet{{}, palette::Steel, false, Detail::Helmet};
         helmet.shapes.push_back(ellipse(head, HeadRadius, HeadRadius));
-        // A short flat face plate gives the helmet its front.
-        helmet.shapes.push_back(capsule(head + side * 2.5 + up * -1.0, head + side * 4.2 + up * -2.2, 2.4));
+        helmet.shapes.push_back(polygon({head - side * 5.4 + up * 1.0, head + side * 5.6 + up * 1.0,
+                                         head + side * 5.6 - up * 5.8, head - side * 4.8 - up * 5.8}));
         s.parts.push_back(helmet);
         s.parts.push_back(pauldronPart(shoulder + side * 0.3, false));
-        s.parts.push_back(armPart(leadArm, false));
-        s.parts.push_back(handPart(leadArm, false));
+        if (!raised) {
+            s.parts.push_back(armPart(leadArm, false));
+            s.parts.push_back(handPart(leadArm, false));
+        }
         return s;
     }
 

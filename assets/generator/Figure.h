@@ -36,6 +36,7 @@ struct Pose
     Limb leadLeg;
     Limb rearLeg;
     bool fromBehind = false;
+    bool pointedToes = false; // airborne: the boots point along the shins
     int glint = 0;         // idle sparkle on the helmet, 0 for none, up to 2
     bool mirrored = false; // faces left instead of right
 };

@@ -27,6 +27,9 @@ struct Ramp
 // hold all the other high bits, so the AND of the redraw keeps the figure's
 // colours there and only the emblem's shadows darken it.
 inline constexpr Ramp Steel{0xff444c5e, 0xff80889a, 0xff9c9e9f, 0xffc4ccd8};
+// The mail of the legs, darker than the plate of the arms so the two never
+// run together.
+inline constexpr Ramp Mail{0xff1c1c42, 0xff444a5a, 0xff5c5e80, 0xff88909c};
 inline constexpr QRgb SteelShine = 0xffcccccc;
 inline constexpr Ramp Tunic{0xff10185a, 0xff1c4494, 0xff4058c8, 0xff5c80d8};
 inline constexpr Ramp Plume{0xff801018, 0xff9c1818, 0xffd01c18, 0xffd85848};

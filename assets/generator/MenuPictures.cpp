@@ -20,7 +20,8 @@ constexpr QRgb TitleHighlight = 0xffa8c8ff;
 constexpr QRgb TitleDepth = 0xff1c3484;
 constexpr QRgb TitleDepthEdge = 0xff2a48a4;
 constexpr QRgb TitleOutline = 0xff0a1446;
-constexpr QRgb Subtitle = 0xff3c4c7c;
+constexpr QRgb Subtitle = 0xff2a3a78;
+constexpr QRgb SubtitleShadow = 0xffb4c4ec;
 constexpr QRgb Ornament = 0xff8aa6e0;
 
 constexpr QRgb LabelFace = 0xff2e9a3a;
@@ -33,6 +34,9 @@ constexpr QRgb LabelDrop = 0xffbcd8be;
 constexpr QRect TitleBox(45, 5, 316, 106);
 constexpr int TitleDepthPixels = 7;
 constexpr QRect SubtitleBox(62, 129, 282, 17);
+// The frame round title and subtitle: the title stands 9 pixels inside its
+// outer rule on both sides, and the frame ends above the cursor's rows.
+constexpr QRect FrameOuter(QPoint(36, 0), QPoint(369, 158));
 constexpr int LabelCentre = 236;
 
 void fill(QImage &image, const Mask &mask, QRgb colour)
@@ -101,19 +105,22 @@ void drawTitle(QImage &image)
 void drawSubtitle(QImage &image)
 {
     using namespace lettering;
-    const QPainterPath path =
-        textPath(fontFile("DejaVuSans.ttf"), QStringLiteral("a little knight, a long way down"));
-    const QRectF from = path.boundingRect();
-    const int width = static_cast<int>(std::lround(from.width() * SubtitleBox.height() / from.height() * 1.05));
-    const QRect box(SubtitleBox.center().x() - width / 2, SubtitleBox.y(), width, SubtitleBox.height());
-    fill(image, fitToBox(path, box, BackdropSize), Subtitle);
+    const QString text = QStringLiteral("a little knight, a long way down");
+    // The pixel font's 16 rows and a one-pixel shadow below and right fill
+    // the subtitle's rows, centred under the title.
+    const int width = pixelTextWidth(text) + 1;
+    const QPoint at(SubtitleBox.center().x() - width / 2 + 1, SubtitleBox.y());
+    const Mask letters = pixelText(text, at, BackdropSize);
+    fill(image, shifted(letters, 1, 1), SubtitleShadow);
+    fill(image, letters, Subtitle);
     // A thin rule with a diamond under the subtitle.
-    const int y = 153;
-    for (int x = 110; x <= 295; ++x)
-        if (std::abs(x - 202) > 6)
+    const int y = 151;
+    const int centre = FrameOuter.center().x();
+    for (int x = centre - 92; x <= centre + 92; ++x)
+        if (std::abs(x - centre) > 6)
             image.setPixel(x, y, Ornament);
-    for (int d = 0; d <= 4; ++d)
-        for (int x = 202 - (4 - d); x <= 202 + (4 - d); ++x) {
+    for (int d = 0; d <= 3; ++d)
+        for (int x = centre - (3 - d); x <= centre + (3 - d); ++x) {
             image.setPixel(x, y - d, Ornament);
             image.setPixel(x, y + d, Ornament);
         }
@@ -123,7 +130,7 @@ void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
 {
     using namespace lettering;
     const QPainterPath path =
-        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.18, 0.035, 0.012);
+        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.16, 0.02, 0.0);
     const int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
     // The face sits one pixel inside the rows so its outline meets them.
     const QRect face(LabelCentre - width / 2, label.top + 1, width, label.bottom - label.top - 1);
@@ -144,21 +151,23 @@ void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
         }
 }
 
-// A double rule over the top and down both sides. It stays open at the foot:
-// the cursor's lowest place reaches below the picture's last row, and the
-// cursor must only ever cover white.
-void drawBorder(QImage &image)
+// A double rule round the title and the subtitle, with the title centred
+// in it. It closes above the first place of the cursor, which must only ever
+// cover white.
+void drawTitleFrame(QImage &image)
 {
-    const int w = image.width();
-    const int h = image.height();
     for (int i = 0; i < 2; ++i) {
-        const int inset = i == 0 ? 1 : 4;
+        const QRect r = i == 0 ? FrameOuter : FrameOuter.adjusted(3, 3, -3, -3);
         const QRgb colour = i == 0 ? TitleDepth : Ornament;
-        for (int x = inset; x < w - inset; ++x)
-            image.setPixel(x, inset, colour);
-        for (int y = inset; y < h; ++y) {
-            image.setPixel(inset, y, colour);
-            image.setPixel(w - 1 - inset, y, colour);
+        // The outer rule leaves its corner pixels out, so the corners round.
+        const int cut = i == 0 ? 1 : 0;
+        for (int x = r.left() + cut; x <= r.right() - cut; ++x) {
+            image.setPixel(x, r.top(), colour);
+            image.setPixel(x, r.bottom(), colour);
+        }
+        for (int y = r.top() + cut; y <= r.bottom() - cut; ++y) {
+            image.setPixel(r.left(), y, colour);
+            image.setPixel(r.right(), y, colour);
         }
     }
 }
@@ -169,10 +178,11 @@ void drawSky(QImage &image)
 {
     constexpr QRgb Tints[4] = {0xffe2eafa, 0xffe9effb, 0xfff0f4fd, 0xfff6f8fe};
     constexpr int Bayer[2][2] = {{0, 2}, {3, 1}};
-    const int top = 5;
+    const QRect inside = FrameOuter.adjusted(4, 4, -4, -4);
+    const int top = inside.top();
     const int rows = 68;
     for (int y = top; y < top + rows; ++y)
-        for (int x = 5; x < image.width() - 5; ++x) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             // Position in the fade, in quarters of a band, dithered 2 x 2.
             const int level = (y - top) * 4 * 4 / rows + Bayer[y % 2][x % 2] / 2;
             const int band = level / 4;
@@ -225,7 +235,7 @@ QImage drawBackdrop()
     QImage image(BackdropSize, QImage::Format_RGB32);
     image.fill(palette::White);
     drawSky(image);
-    drawBorder(image);
+    drawTitleFrame(image);
     drawTitle(image);
     drawSubtitle(image);
     const QPainterPath reference =

@@ -424,18 +424,19 @@ double whiteShare(const Canvas &canvas, QSize frame)
 
 } // namespace
 
-QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch)
+QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch, double scale)
 {
     const Skeleton skeleton = buildSkeleton(pose);
     const int pad = 24;
     const QSize work(frame.width() + 2 * pad, frame.height() + 2 * pad);
-    double thickness = 1.0;
+    double thickness = scale;
     double shrink = 0.0;
     for (int attempt = 0; attempt < 60; ++attempt) {
         // Room for the outline on both sides.
-        const double low = 1.0 / maxStretch;
-        const double sx = fitScale(skeleton, true, frame.width() - 2.2 - shrink, thickness, low, maxStretch);
-        const double sy = fitScale(skeleton, false, frame.height() - 2.2 - shrink, thickness, low, maxStretch);
+        const double low = scale / maxStretch;
+        const double high = scale * maxStretch;
+        const double sx = fitScale(skeleton, true, frame.width() - 2.2 - shrink, thickness, low, high);
+        const double sy = fitScale(skeleton, false, frame.height() - 2.2 - shrink, thickness, low, high);
         Placement at{sx, sy, thickness, {}};
         const auto [x0, x1] = extent(skeleton, true, sx, thickness);
         const auto [y0, y1] = extent(skeleton, false, sy, thickness);
@@ -454,11 +455,11 @@ QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretc
             for (int x = 0; x < box.width(); ++x)
                 placed.set(left + x, top + y, canvas.at(box.x() + x, box.y() + y));
         const double white = whiteShare(placed, frame);
-        if (white > 0.64 && thickness < 1.5) {
+        if (white > 0.64 && thickness < 1.5 * scale) {
             thickness *= 1.05;
             continue;
         }
-        if (white < 0.45 && thickness > 0.7) {
+        if (white < 0.45 && thickness > 0.7 * scale) {
             thickness /= 1.05;
             continue;
         }

@@ -45,7 +45,8 @@ struct Pose
 enum class Anchor { Feet, Centre };
 
 // The figure in a frame of exactly `frame` pixels: a pure white surround and
-// nothing near white inside the outline.
-QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch = 1.3);
+// nothing near white inside the outline. `scale` draws the whole figure,
+// parts and thickness alike, larger than its natural size.
+QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch = 1.3, double scale = 1.0);
 
 } // namespace assetgen

@@ -193,12 +193,46 @@ void drawSky(QImage &image)
 
 } // namespace
 
-QImage drawIcon(int size)
+namespace {
+
+constexpr QRgb IconBlue = 0xff2456d0;
+constexpr QRgb IconLight = 0xff6c98f4;
+constexpr QRgb IconDark = 0xff163a9c;
+constexpr QRgb IconBoltEdge = 0xff10286c;
+constexpr QRgb IconOutline = 0xff0a1446;
+
+// The bolt at 16 pixels, set by hand: at that size a scaled outline melts
+// into a blob, so each stroke is two pixels wide and the jog one row.
+constexpr const char *SmallBolt[16] = {
+    "................", //
+    "................", //
+    "................", //
+    "................", //
+    "................", //
+    ".........##.....", //
+    "........###.....", //
+    ".......###......", //
+    "......######....", //
+    ".........###....", //
+    "........###.....", //
+    ".......##.......", //
+    "......#.........", //
+    "................", //
+    "................", //
+    "................", //
+};
+
+Mask iconBolt(int size)
 {
     const double s = size;
-    Mask triangle(size, size);
-    triangle.addPolygon({{s * 0.5, s * 0.06}, {s * 0.95, s * 0.91}, {s * 0.05, s * 0.91}});
     Mask bolt(size, size);
+    if (size <= 16) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (SmallBolt[y][x] == '#')
+                    bolt.set(x, y);
+        return bolt;
+    }
     bolt.addPolygon({{s * 0.56, s * 0.28},
                      {s * 0.33, s * 0.62},
                      {s * 0.49, s * 0.62},
@@ -206,23 +240,34 @@ QImage drawIcon(int size)
                      {s * 0.69, s * 0.50},
                      {s * 0.53, s * 0.50},
                      {s * 0.66, s * 0.28}});
+    return bolt;
+}
+
+} // namespace
+
+QImage drawIcon(int size)
+{
+    const double s = size;
+    Mask triangle(size, size);
+    triangle.addPolygon({{s * 0.5, s * 0.02}, {s * 0.98, s * 0.93}, {s * 0.02, s * 0.93}});
+    const Mask bolt = iconBolt(size);
     Canvas canvas(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             if (!triangle.at(x, y))
                 continue;
-            QRgb colour = 0xff2456d0;
+            QRgb colour = IconBlue;
             if (!triangle.at(x - 1, y) || !triangle.at(x, y - 1))
-                colour = 0xff6c98f4;
+                colour = IconLight;
             else if (!triangle.at(x, y + 1) || !triangle.at(x + 1, y))
-                colour = 0xff163a9c;
+                colour = IconDark;
             if (bolt.at(x, y))
                 colour = 0xffffffff;
             else if (bolt.at(x - 1, y) || bolt.at(x, y - 1) || bolt.at(x + 1, y) || bolt.at(x, y + 1))
-                colour = 0xff10286c;
+                colour = IconBoltEdge;
             canvas.set(x, y, colour);
         }
-    canvas.outline(0xff0a1446);
+    canvas.outline(IconOutline);
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -268,9 +313,16 @@ QImage drawCursor()
                 colour = 0xff23388c;
             image.setPixel(x, y, colour);
         }
-    // The character standing in the oval, set off by a pale rim.
-    const QImage figure = drawFigure(spriteSets().front().front().pose, QSize(34, 41), Anchor::Feet);
-    const QPoint at(27, 17);
+    // A pool of lighter blue behind the character, which stands in it large,
+    // set off by a pale rim.
+    Mask pool(size.width(), size.height());
+    pool.addEllipse({43.5, 44.0}, 24.0, 27.0);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (pool.at(x, y) && inner.at(x, y))
+                image.setPixel(x, y, (x + y) % 2 == 0 || pool.at(x - 3, y - 3) ? 0xff2c48a8 : 0xff23388c);
+    const QImage figure = drawFigure(spriteSets().front().front().pose, QSize(44, 54), Anchor::Feet, 1.1, 1.3);
+    const QPoint at(22, 12);
     auto isFigure = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < figure.width() && y < figure.height()
                && figure.pixel(x, y) != palette::White;
@@ -280,7 +332,7 @@ QImage drawCursor()
             if (isFigure(x, y))
                 image.setPixel(at.x() + x, at.y() + y, figure.pixel(x, y));
             else if (isFigure(x - 1, y) || isFigure(x + 1, y) || isFigure(x, y - 1) || isFigure(x, y + 1))
-                image.setPixel(at.x() + x, at.y() + y, 0xff5a74cc);
+                image.setPixel(at.x() + x, at.y() + y, 0xffb8ccf8);
         }
     return image;
 }

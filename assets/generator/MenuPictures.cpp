@@ -89,15 +89,31 @@ void drawTitle(QImage &image)
                 image.setPixel(x, y, TitleDepthEdge);
         }
     fill(image, outlined, TitleOutline);
+    // The face in flat pixel-art shading: a bright rim where the light
+    // comes from, a shine band across the upper part, a deeper blue below
+    // it and a shaded rim on the far side, no smooth gradient.
     const QRect faceBounds = bounds(face);
+    const int shineTop = faceBounds.top() + faceBounds.height() * 18 / 100;
+    const int shineBottom = faceBounds.top() + faceBounds.height() * 30 / 100;
+    const int lowerTop = faceBounds.top() + faceBounds.height() * 62 / 100;
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x) {
             if (!face.at(x, y))
                 continue;
-            const int band = std::min(4, (y - faceBounds.top()) * 5 / faceBounds.height());
-            QRgb colour = TitleFace[band];
+            QRgb colour = TitleFace[2];
+            if (y < shineTop)
+                colour = TitleFace[1];
+            else if (y <= shineBottom)
+                colour = TitleFace[0];
+            else if (y >= lowerTop)
+                colour = TitleFace[3];
+            // One dithered row eases each step.
+            if ((y == shineTop - 1 || y == shineBottom + 1 || y == lowerTop) && (x + y) % 2 == 0)
+                colour = y == lowerTop ? TitleFace[2] : TitleFace[1];
             if (!face.at(x - 1, y) || !face.at(x, y - 1) || !face.at(x - 1, y - 1))
                 colour = TitleHighlight;
+            else if (!face.at(x + 1, y) || !face.at(x, y + 1) || !face.at(x + 1, y + 1))
+                colour = TitleFace[4];
             image.setPixel(x, y, colour);
         }
 }

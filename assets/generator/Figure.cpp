@@ -147,14 +147,15 @@ Part pauldronPart(QPointF shoulder, bool rear)
 
 // The tabard over the torso, its skirt reaching `skirtDrop` below the hip,
 // and the belt: the same seen from the side or from behind.
-void addBody(Skeleton &s, QPointF hip, QPointF neck, QPointF up, QPointF side, double skirtDrop)
+void addBody(Skeleton &s, QPointF hip, QPointF neck, QPointF up, QPointF side, double skirtDrop, double flare)
 {
     Part torso{{}, palette::Tunic, false, Detail::None};
     torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
     s.parts.push_back(torso);
     Part skirt{{}, palette::Tunic, false, Detail::None};
     skirt.shapes.push_back(polygon({hip + up * 1.0 - side * 5.0, hip + up * 1.0 + side * 5.0,
-                                    hip - up * skirtDrop + side * 6.0, hip - up * skirtDrop - side * 6.0}));
+                                    hip - up * skirtDrop + side * (6.0 + flare),
+                                    hip - up * skirtDrop - side * (6.0 + flare)}));
     s.parts.push_back(skirt);
     Part belt{{}, palette::Gold, false, Detail::None};
     belt.shapes.push_back(capsule(hip + up * 1.2 - side * 4.6, hip + up * 1.2 + side * 4.6, 1.1));
@@ -187,10 +188,19 @@ Skeleton buildSkeleton(const Pose &pose)
         s.parts.push_back(bootPart(rearLeg, true, false, pose.pointedToes));
         // Plume first so the helmet sits in front of it.
         Part plume{{}, palette::Plume, false, Detail::None};
-        plume.shapes.push_back(capsule(head - up * -5.0 - side * 1.0, head + up * 5.0 - side * 7.5, 2.3));
-        plume.shapes.push_back(capsule(head + up * 5.0 - side * 7.5, head + up * 1.0 - side * 9.5, 1.6));
+        // From the crown the plume streams back, then curls down; the swing
+        // turns both segments about the crown.
+        const double swing = pose.plumeSwing * std::numbers::pi / 180.0;
+        auto swung = [&](double back, double rise) {
+            const double b = back * std::cos(swing) - rise * std::sin(swing);
+            const double r = back * std::sin(swing) + rise * std::cos(swing);
+            return -side * b + up * r;
+        };
+        const QPointF crown = head + up * 5.0 - side * 1.0;
+        plume.shapes.push_back(capsule(crown, crown + swung(6.5, 0), 2.3));
+        plume.shapes.push_back(capsule(crown + swung(6.5, 0), crown + swung(8.5, -4.0), 1.6));
         s.parts.push_back(plume);
-        addBody(s, hip, neck, up, side, 4.0);
+        addBody(s, hip, neck, up, side, 4.0, pose.skirtFlare);
         s.parts.push_back(legPart(leadLeg, false));
         s.parts.push_back(kneePart(leadLeg, false));
         s.parts.push_back(bootPart(leadLeg, false, false, pose.pointedToes));
@@ -227,7 +237,7 @@ Skeleton buildSkeleton(const Pose &pose)
     s.parts.push_back(bootPart(leftLeg, true, true));
     s.parts.push_back(legPart(rightLeg, false));
     s.parts.push_back(bootPart(rightLeg, false, true));
-    addBody(s, hip, neck, up, side, 3.5);
+    addBody(s, hip, neck, up, side, 3.5, pose.skirtFlare);
     Part plume{{}, palette::Plume, false, Detail::None};
     plume.shapes.push_back(capsule(head + up * 9.0, head + up * 2.0, 2.2));
     plume.shapes.push_back(capsule(head + up * 8.0 + side * 2.5, head + up * 8.0 - side * 2.5, 1.6));

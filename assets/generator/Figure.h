@@ -37,6 +37,11 @@ struct Pose
     Limb rearLeg;
     bool fromBehind = false;
     bool pointedToes = false; // airborne: the boots point along the shins
+    // How the air moves the soft parts: the plume swings up by this many
+    // degrees from streaming straight back (negative droops it), and the
+    // tabard's skirt flares wider by this many pixels on each side.
+    double plumeSwing = 0;
+    double skirtFlare = 0;
     int glint = 0;         // idle sparkle on the helmet, 0 for none, up to 2
     bool mirrored = false; // faces left instead of right
 };

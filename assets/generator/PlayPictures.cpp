@@ -263,25 +263,42 @@ QImage drawStrip()
     badge.addDisc({9.0, 79.5}, 8.4);
     Mask face(18, 89);
     face.addDisc({9.0, 79.5}, 7.0);
-    Mask helmet(18, 89);
-    helmet.addDisc({9.0, 80.0}, 4.6);
     for (int y = 71; y < 89; ++y)
-        for (int x = 0; x < 18; ++x) {
-            if (!badge.at(x, y))
-                continue;
-            QRgb colour = frame;
-            if (face.at(x, y))
-                colour = 0xff2c48a0;
-            if (helmet.at(x, y)) {
-                colour = palette::Steel.base;
-                if (!helmet.at(x - 1, y) || !helmet.at(x, y - 1))
-                    colour = palette::Steel.light;
-                if (y == 80 && x >= 9)
-                    colour = palette::Visor;
-                if (y < 76)
-                    colour = palette::Plume.base;
+        for (int x = 0; x < 18; ++x)
+            if (badge.at(x, y))
+                image.setPixel(x, y, face.at(x, y) ? 0xff2c48a0 : frame);
+    // The knight's great helm in the badge, set pixel by pixel: plume,
+    // crown, visor slit with a glowing eye, breathing holes.
+    constexpr const char *Helm[12] = {
+        "...pPP.....", //
+        "..pPPPP....", //
+        ".pP..LLSS..", //
+        ".p..LSSSSS.", //
+        "...LSSSSSSo", //
+        "...LSSSSSSo", //
+        "...LSVVVEVo", //
+        "...LSSSSSSo", //
+        "...LSSSdSdo", //
+        "...dSSSSSSo", //
+        "....ddddddo", //
+        "...........", //
+    };
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 11; ++col) {
+            QRgb colour = 0;
+            switch (Helm[row][col]) {
+            case 'P': colour = palette::Plume.base; break;
+            case 'p': colour = palette::Plume.dark; break;
+            case 'L': colour = palette::Steel.light; break;
+            case 'S': colour = palette::Steel.base; break;
+            case 'd': colour = palette::Steel.dark; break;
+            case 'V': colour = palette::Visor; break;
+            case 'E': colour = palette::EyeGlow; break;
+            case 'o': colour = palette::Outline; break;
+            default: break;
             }
-            image.setPixel(x, y, colour);
+            if (colour != 0)
+                image.setPixel(3 + col, 74 + row, colour);
         }
     return image;
 }

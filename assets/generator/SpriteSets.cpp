@@ -61,21 +61,39 @@ Pose airborne(double lean, Limb nearArm, Limb farArm, Limb nearLeg, Limb farLeg)
     return pose;
 }
 
+// On the way up the air presses the plume down behind the helmet.
+Pose leaping(double lean, Limb nearArm, Limb farArm, Limb nearLeg, Limb farLeg)
+{
+    Pose pose = airborne(lean, nearArm, farArm, nearLeg, farLeg);
+    pose.plumeSwing = -15;
+    return pose;
+}
+
+// On the way down it blows the plume up and the skirt wide; `swing` varies
+// from frame to frame so the plume flutters.
+Pose dropping(double lean, Limb nearArm, Limb farArm, Limb nearLeg, Limb farLeg, double swing)
+{
+    Pose pose = airborne(lean, nearArm, farArm, nearLeg, farLeg);
+    pose.plumeSwing = swing;
+    pose.skirtFlare = 1.5;
+    return pose;
+}
+
 // Rising: the knight leaps, leans further forward frame by frame and thrusts
 // the near fist ahead and up past the helmet; the near knee is pulled up,
 // the far leg trails.
 SpriteSet rising()
 {
     return {
-        {{42, 47}, airborne(18, {132, 135, 1.5, 1.5}, {-70, -50}, {80, 10}, {-10, -40}), Anchor::Centre},
-        {{39, 47}, airborne(22, {136, 140, 1.5, 1.5}, {-80, -60}, {75, 0}, {-20, -50}), Anchor::Centre},
-        {{46, 46}, airborne(30, {122, 124, 1.5, 1.5}, {-90, -70}, {65, -10}, {-30, -60}), Anchor::Centre},
-        {{45, 49}, airborne(26, {128, 132, 1.5, 1.5}, {-85, -65}, {70, -5}, {-25, -55}), Anchor::Centre},
-        {{55, 44}, airborne(50, {108, 108, 1.6, 1.6}, {-100, -85}, {40, -20}, {-45, -75}), Anchor::Centre},
-        {{49, 41}, airborne(46, {112, 110, 1.55, 1.55}, {-95, -80}, {50, -25}, {-40, -70}), Anchor::Centre},
-        {{49, 47}, airborne(38, {118, 118, 1.55, 1.55}, {-90, -70}, {60, -15}, {-35, -65}), Anchor::Centre},
-        {{54, 43}, airborne(52, {105, 104, 1.6, 1.6}, {-105, -90}, {35, -30}, {-50, -80}), Anchor::Centre},
-        {{53, 41}, airborne(55, {102, 100, 1.6, 1.6}, {-110, -95}, {30, -35}, {-55, -85}), Anchor::Centre},
+        {{42, 47}, leaping(18, {132, 135, 1.5, 1.5}, {-70, -50}, {80, 10}, {-10, -40}), Anchor::Centre},
+        {{39, 47}, leaping(22, {136, 140, 1.5, 1.5}, {-80, -60}, {75, 0}, {-20, -50}), Anchor::Centre},
+        {{46, 46}, leaping(30, {122, 124, 1.5, 1.5}, {-90, -70}, {65, -10}, {-30, -60}), Anchor::Centre},
+        {{45, 49}, leaping(26, {128, 132, 1.5, 1.5}, {-85, -65}, {70, -5}, {-25, -55}), Anchor::Centre},
+        {{55, 44}, leaping(50, {108, 108, 1.6, 1.6}, {-100, -85}, {40, -20}, {-45, -75}), Anchor::Centre},
+        {{49, 41}, leaping(46, {112, 110, 1.55, 1.55}, {-95, -80}, {50, -25}, {-40, -70}), Anchor::Centre},
+        {{49, 47}, leaping(38, {118, 118, 1.55, 1.55}, {-90, -70}, {60, -15}, {-35, -65}), Anchor::Centre},
+        {{54, 43}, leaping(52, {105, 104, 1.6, 1.6}, {-105, -90}, {35, -30}, {-50, -80}), Anchor::Centre},
+        {{53, 41}, leaping(55, {102, 100, 1.6, 1.6}, {-110, -95}, {30, -35}, {-55, -85}), Anchor::Centre},
     };
 }
 
@@ -87,22 +105,22 @@ SpriteSet falling()
     const Limb farUp{-118, -128, 1.3, 1.3};
     const Limb farHigh{-125, -138, 1.35, 1.3};
     return {
-        {{42, 45}, airborne(10, {108, 100, 1.25, 1.25}, farUp, {85, 10}, {60, -15}), Anchor::Centre},
-        {{37, 56}, airborne(2, {138, 145, 1.45, 1.4}, farHigh, {15, -35}, {-8, -55}), Anchor::Centre},
-        {{35, 60}, airborne(0, {142, 150, 1.5, 1.45}, farHigh, {8, 15}, {-8, -20}), Anchor::Centre},
-        {{38, 56}, airborne(4, {130, 135, 1.45, 1.4}, farHigh, {20, -30}, {-10, -60}), Anchor::Centre},
-        {{40, 56}, airborne(6, {120, 115, 1.4, 1.35}, farUp, {25, -20}, {-15, -60}), Anchor::Centre},
-        {{34, 52}, airborne(4, {138, 145, 1.45, 1.4}, farHigh, {70, -5}, {45, -30}), Anchor::Centre},
-        {{32, 49}, airborne(0, {142, 150, 1.45, 1.4}, farHigh, {80, 0}, {60, -25}), Anchor::Centre},
-        {{32, 47}, airborne(-4, {146, 155, 1.45, 1.4}, farHigh, {90, 5}, {70, -20}), Anchor::Centre},
-        {{47, 56}, airborne(8, {95, 92, 1.3, 1.3}, farUp, {25, -25}, {-10, -65}), Anchor::Centre},
-        {{46, 56}, airborne(10, {90, 85, 1.3, 1.3}, farUp, {30, -20}, {-15, -60}), Anchor::Centre},
-        {{40, 56}, airborne(6, {110, 104, 1.35, 1.3}, farUp, {20, -10}, {-10, -50}), Anchor::Centre},
-        {{46, 56}, airborne(12, {84, 76, 1.3, 1.3}, farUp, {35, -15}, {-20, -60}), Anchor::Centre},
-        {{43, 55}, airborne(10, {68, 58, 1.2, 1.2}, farHigh, {45, 0}, {-15, -55}), Anchor::Centre},
-        {{44, 52}, airborne(12, {55, 45, 1.15, 1.15}, farHigh, {65, 0}, {30, -35}), Anchor::Centre},
-        {{45, 49}, airborne(14, {45, 35, 1.1, 1.1}, farHigh, {80, 5}, {55, -25}), Anchor::Centre},
-        {{34, 56}, airborne(2, {138, 145, 1.45, 1.4}, farHigh, {10, 18}, {-10, -25}), Anchor::Centre},
+        {{42, 45}, dropping(10, {108, 100, 1.25, 1.25}, farUp, {85, 10}, {60, -15}, 38), Anchor::Centre},
+        {{37, 56}, dropping(2, {138, 145, 1.45, 1.4}, farHigh, {15, -35}, {-8, -55}, 49), Anchor::Centre},
+        {{35, 60}, dropping(0, {142, 150, 1.5, 1.45}, farHigh, {8, 15}, {-8, -20}, 56), Anchor::Centre},
+        {{38, 56}, dropping(4, {130, 135, 1.45, 1.4}, farHigh, {20, -30}, {-10, -60}, 46), Anchor::Centre},
+        {{40, 56}, dropping(6, {120, 115, 1.4, 1.35}, farUp, {25, -20}, {-15, -60}, 35), Anchor::Centre},
+        {{34, 52}, dropping(4, {138, 145, 1.45, 1.4}, farHigh, {70, -5}, {45, -30}, 52), Anchor::Centre},
+        {{32, 49}, dropping(0, {142, 150, 1.45, 1.4}, farHigh, {80, 0}, {60, -25}, 59), Anchor::Centre},
+        {{32, 47}, dropping(-4, {146, 155, 1.45, 1.4}, farHigh, {90, 5}, {70, -20}, 63), Anchor::Centre},
+        {{47, 56}, dropping(8, {95, 92, 1.3, 1.3}, farUp, {25, -25}, {-10, -65}, 31), Anchor::Centre},
+        {{46, 56}, dropping(10, {90, 85, 1.3, 1.3}, farUp, {30, -20}, {-15, -60}, 38), Anchor::Centre},
+        {{40, 56}, dropping(6, {110, 104, 1.35, 1.3}, farUp, {20, -10}, {-10, -50}, 42), Anchor::Centre},
+        {{46, 56}, dropping(12, {84, 76, 1.3, 1.3}, farUp, {35, -15}, {-20, -60}, 28), Anchor::Centre},
+        {{43, 55}, dropping(10, {68, 58, 1.2, 1.2}, farHigh, {45, 0}, {-15, -55}, 35), Anchor::Centre},
+        {{44, 52}, dropping(12, {55, 45, 1.15, 1.15}, farHigh, {65, 0}, {30, -35}, 42), Anchor::Centre},
+        {{45, 49}, dropping(14, {45, 35, 1.1, 1.1}, farHigh, {80, 5}, {55, -25}, 49), Anchor::Centre},
+        {{34, 56}, dropping(2, {138, 145, 1.45, 1.4}, farHigh, {10, 18}, {-10, -25}, 56), Anchor::Centre},
     };
 }
 
@@ -119,11 +137,17 @@ SpriteSet running()
     const Limb armForward{45, 100};
     const Limb armLow{-10, 30};
     const Limb armHigh{15, 60};
+    // The plume streams back and bobs with the steps.
+    auto step = [](double lean, Limb nearArm, Limb farArm, Limb nearLeg, Limb farLeg, double swing) {
+        Pose pose = sidePose(lean, nearArm, farArm, nearLeg, farLeg);
+        pose.plumeSwing = swing;
+        return pose;
+    };
     return {
-        {{34, 41}, sidePose(14, armBack, armForward, reach, push), Anchor::Feet},
-        {{34, 41}, sidePose(12, armLow, armHigh, support, through), Anchor::Feet},
-        {{34, 41}, sidePose(14, armForward, armBack, push, reach), Anchor::Feet},
-        {{34, 41}, sidePose(12, armHigh, armLow, through, support), Anchor::Feet},
+        {{34, 41}, step(14, armBack, armForward, reach, push, 18), Anchor::Feet},
+        {{34, 41}, step(12, armLow, armHigh, support, through, 8), Anchor::Feet},
+        {{34, 41}, step(14, armForward, armBack, push, reach, 18), Anchor::Feet},
+        {{34, 41}, step(12, armHigh, armLow, through, support, 8), Anchor::Feet},
     };
 }
 

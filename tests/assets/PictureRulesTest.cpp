@@ -54,7 +54,7 @@ TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
-                         [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PictureCase> &c) { return std::string(c.param.name); });
 
 TEST(StoredFormats, BitmapsAreEightBitRunLengthOrTwentyFourBitPlain)
 {
@@ -225,7 +225,7 @@ TEST_P(BackdropLabel, CursorPlaceIsWhiteOrNearlyWhite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BackdropLabel, ::testing::ValuesIn(LabelCases),
-                         [](const ::testing::TestParamInfo<LabelCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LabelCase> &c) { return std::string(c.param.name); });
 
 // --- The cursor, the background and the strip ----------------------------
 

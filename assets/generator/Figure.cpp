@@ -94,15 +94,30 @@ LimbPoints limbPoints(QPointF root, const Limb &limb, double upper, double lower
 
 Part legPart(const LimbPoints &leg, bool rear)
 {
-    Part part{{}, palette::Steel, rear, Detail::None};
+    Part part{{}, palette::Mail, rear, Detail::None};
     part.shapes.push_back(capsule(leg.root, leg.middle, LegRadius));
     part.shapes.push_back(capsule(leg.middle, leg.end, LegRadius - 0.3));
     return part;
 }
 
-Part bootPart(const LimbPoints &leg, bool rear, bool fromBehind)
+// A plate over the knee, so a bent leg shows where it bends.
+Part kneePart(const LimbPoints &leg, bool rear)
+{
+    Part part{{}, palette::Steel, rear, Detail::None};
+    part.shapes.push_back(ellipse(leg.middle, 2.2, 2.2));
+    return part;
+}
+
+Part bootPart(const LimbPoints &leg, bool rear, bool fromBehind, bool pointed = false)
 {
     Part part{{}, palette::Leather, rear, Detail::None};
+    if (pointed && !fromBehind) {
+        // In the air the foot hangs on from the shin, toe a little forward.
+        const QPointF shin = leg.end - leg.middle;
+        const double angle = std::atan2(shin.x(), shin.y()) * 180.0 / std::numbers::pi;
+        part.shapes.push_back(capsule(leg.end, leg.end + direction(angle + 25) * 2.4, 2.2));
+        return part;
+    }
     const QPointF toe = fromBehind ? QPointF(0, 0.5) : QPointF(1.6, 0.4);
     part.shapes.push_back(ellipse(leg.end + toe, fromBehind ? 2.8 : 3.6, 2.4));
     return part;
@@ -132,14 +147,15 @@ Part pauldronPart(QPointF shoulder, bool rear)
 
 // The tabard over the torso, its skirt reaching `skirtDrop` below the hip,
 // and the belt: the same seen from the side or from behind.
-void addBody(Skeleton &s, QPointF hip, QPointF neck, QPointF up, QPointF side, double skirtDrop)
+void addBody(Skeleton &s, QPointF hip, QPointF neck, QPointF up, QPointF side, double skirtDrop, double flare)
 {
     Part torso{{}, palette::Tunic, false, Detail::None};
     torso.shapes.push_back(capsule(hip + up * 1.5, neck - up * 2.0, TorsoRadius));
     s.parts.push_back(torso);
     Part skirt{{}, palette::Tunic, false, Detail::None};
     skirt.shapes.push_back(polygon({hip + up * 1.0 - side * 5.0, hip + up * 1.0 + side * 5.0,
-                                    hip - up * skirtDrop + side * 6.0, hip - up * skirtDrop - side * 6.0}));
+                                    hip - up * skirtDrop + side * (6.0 + flare),
+                                    hip - up * skirtDrop - side * (6.0 + flare)}));
     s.parts.push_back(skirt);
     Part belt{{}, palette::Gold, false, Detail::None};
     belt.shapes.push_back(capsule(hip + up * 1.2 - side * 4.6, hip + up * 1.2 + side * 4.6, 1.1));
@@ -168,23 +184,44 @@ Skeleton buildSkeleton(const Pose &pose)
         s.parts.push_back(armPart(rearArm, true));
         s.parts.push_back(handPart(rearArm, true));
         s.parts.push_back(legPart(rearLeg, true));
-        s.parts.push_back(bootPart(rearLeg, true, false));
+        s.parts.push_back(kneePart(rearLeg, true));
+        s.parts.push_back(bootPart(rearLeg, true, false, pose.pointedToes));
         // Plume first so the helmet sits in front of it.
         Part plume{{}, palette::Plume, false, Detail::None};
-        plume.shapes.push_back(capsule(head - up * -5.0 - side * 1.0, head + up * 5.0 - side * 7.5, 2.3));
-        plume.shapes.push_back(capsule(head + up * 5.0 - side * 7.5, head + up * 1.0 - side * 9.5, 1.6));
+        // From the crown the plume streams back, then curls down; the swing
+        // turns both segments about the crown.
+        const double swing = pose.plumeSwing * std::numbers::pi / 180.0;
+        auto swung = [&](double back, double rise) {
+            const double b = back * std::cos(swing) - rise * std::sin(swing);
+            const double r = back * std::sin(swing) + rise * std::cos(swing);
+            return -side * b + up * r;
+        };
+        const QPointF crown = head + up * 5.0 - side * 1.0;
+        plume.shapes.push_back(capsule(crown, crown + swung(6.5, 0), 2.3));
+        plume.shapes.push_back(capsule(crown + swung(6.5, 0), crown + swung(8.5, -4.0), 1.6));
         s.parts.push_back(plume);
-        addBody(s, hip, neck, up, side, 4.0);
+        addBody(s, hip, neck, up, side, 4.0, pose.skirtFlare);
         s.parts.push_back(legPart(leadLeg, false));
-        s.parts.push_back(bootPart(leadLeg, false, false));
+        s.parts.push_back(kneePart(leadLeg, false));
+        s.parts.push_back(bootPart(leadLeg, false, false, pose.pointedToes));
+        // A raised near arm passes behind the helmet, so the face stays clear
+        // and the fist shows above or ahead of it.
+        const bool raised = pose.leadArm.upper > 100;
+        if (raised) {
+            s.parts.push_back(armPart(leadArm, false));
+            s.parts.push_back(handPart(leadArm, false));
+        }
+        // A great helm: a round crown over a flat face and a square chin.
         Part helmet{{}, palette::Steel, false, Detail::Helmet};
         helmet.shapes.push_back(ellipse(head, HeadRadius, HeadRadius));
-        // A short flat face plate gives the helmet its front.
-        helmet.shapes.push_back(capsule(head + side * 2.5 + up * -1.0, head + side * 4.2 + up * -2.2, 2.4));
+        helmet.shapes.push_back(polygon({head - side * 5.4 + up * 1.0, head + side * 5.6 + up * 1.0,
+                                         head + side * 5.6 - up * 5.8, head - side * 4.8 - up * 5.8}));
         s.parts.push_back(helmet);
         s.parts.push_back(pauldronPart(shoulder + side * 0.3, false));
-        s.parts.push_back(armPart(leadArm, false));
-        s.parts.push_back(handPart(leadArm, false));
+        if (!raised) {
+            s.parts.push_back(armPart(leadArm, false));
+            s.parts.push_back(handPart(leadArm, false));
+        }
         return s;
     }
 
@@ -200,7 +237,7 @@ Skeleton buildSkeleton(const Pose &pose)
     s.parts.push_back(bootPart(leftLeg, true, true));
     s.parts.push_back(legPart(rightLeg, false));
     s.parts.push_back(bootPart(rightLeg, false, true));
-    addBody(s, hip, neck, up, side, 3.5);
+    addBody(s, hip, neck, up, side, 3.5, pose.skirtFlare);
     Part plume{{}, palette::Plume, false, Detail::None};
     plume.shapes.push_back(capsule(head + up * 9.0, head + up * 2.0, 2.2));
     plume.shapes.push_back(capsule(head + up * 8.0 + side * 2.5, head + up * 8.0 - side * 2.5, 1.6));
@@ -397,18 +434,19 @@ double whiteShare(const Canvas &canvas, QSize frame)
 
 } // namespace
 
-QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch)
+QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch, double scale)
 {
     const Skeleton skeleton = buildSkeleton(pose);
     const int pad = 24;
     const QSize work(frame.width() + 2 * pad, frame.height() + 2 * pad);
-    double thickness = 1.0;
+    double thickness = scale;
     double shrink = 0.0;
     for (int attempt = 0; attempt < 60; ++attempt) {
         // Room for the outline on both sides.
-        const double low = 1.0 / maxStretch;
-        const double sx = fitScale(skeleton, true, frame.width() - 2.2 - shrink, thickness, low, maxStretch);
-        const double sy = fitScale(skeleton, false, frame.height() - 2.2 - shrink, thickness, low, maxStretch);
+        const double low = scale / maxStretch;
+        const double high = scale * maxStretch;
+        const double sx = fitScale(skeleton, true, frame.width() - 2.2 - shrink, thickness, low, high);
+        const double sy = fitScale(skeleton, false, frame.height() - 2.2 - shrink, thickness, low, high);
         Placement at{sx, sy, thickness, {}};
         const auto [x0, x1] = extent(skeleton, true, sx, thickness);
         const auto [y0, y1] = extent(skeleton, false, sy, thickness);
@@ -427,11 +465,11 @@ QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretc
             for (int x = 0; x < box.width(); ++x)
                 placed.set(left + x, top + y, canvas.at(box.x() + x, box.y() + y));
         const double white = whiteShare(placed, frame);
-        if (white > 0.64 && thickness < 1.5) {
+        if (white > 0.64 && thickness < 1.5 * scale) {
             thickness *= 1.05;
             continue;
         }
-        if (white < 0.45 && thickness > 0.7) {
+        if (white < 0.45 && thickness > 0.7 * scale) {
             thickness /= 1.05;
             continue;
         }

@@ -36,6 +36,12 @@ struct Pose
     Limb leadLeg;
     Limb rearLeg;
     bool fromBehind = false;
+    bool pointedToes = false; // airborne: the boots point along the shins
+    // How the air moves the soft parts: the plume swings up by this many
+    // degrees from streaming straight back (negative droops it), and the
+    // tabard's skirt flares wider by this many pixels on each side.
+    double plumeSwing = 0;
+    double skirtFlare = 0;
     int glint = 0;         // idle sparkle on the helmet, 0 for none, up to 2
     bool mirrored = false; // faces left instead of right
 };
@@ -44,7 +50,8 @@ struct Pose
 enum class Anchor { Feet, Centre };
 
 // The figure in a frame of exactly `frame` pixels: a pure white surround and
-// nothing near white inside the outline.
-QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch = 1.3);
+// nothing near white inside the outline. `scale` draws the whole figure,
+// parts and thickness alike, larger than its natural size.
+QImage drawFigure(const Pose &pose, QSize frame, Anchor anchor, double maxStretch = 1.3, double scale = 1.0);
 
 } // namespace assetgen

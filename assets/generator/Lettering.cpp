@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QRawFont>
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace assetgen::lettering {
 
@@ -96,6 +98,112 @@ Mask fitToBox(const QPainterPath &path, QRect box, QSize size)
         target.setBottom(target.bottom() + 0.6 * (box.bottom() - got.bottom()));
     }
     throw std::runtime_error("cannot fit lettering to its box");
+}
+
+namespace {
+
+// The small font, eight rows a glyph: rows 0-1 only ascenders reach, 2-5
+// are the x-height, 6-7 the descenders.
+struct Glyph
+{
+    char c;
+    std::array<const char *, 8> rows;
+};
+
+constexpr Glyph Font[] = {
+    {'a', {"....", "....", ".###", "#..#", "#..#", ".###", "....", "...."}},
+    {'d', {"...#", "...#", ".###", "#..#", "#..#", ".###", "....", "...."}},
+    {'e', {"....", "....", ".##.", "####", "#...", ".###", "....", "...."}},
+    {'g', {"....", "....", ".###", "#..#", "#..#", ".###", "...#", ".##."}},
+    {'h', {"#...", "#...", "###.", "#..#", "#..#", "#..#", "....", "...."}},
+    {'i', {"#", ".", "#", "#", "#", "#", ".", "."}},
+    {'k', {"#...", "#...", "#..#", "#.#.", "###.", "#..#", "....", "...."}},
+    {'l', {"#.", "#.", "#.", "#.", "#.", ".#", "..", ".."}},
+    {'n', {"....", "....", "###.", "#..#", "#..#", "#..#", "....", "...."}},
+    {'o', {"....", "....", ".##.", "#..#", "#..#", ".##.", "....", "...."}},
+    {'t', {"...", ".#.", "###", ".#.", ".#.", "..#", "...", "..."}},
+    {'w', {".....", ".....", "#...#", "#...#", "#.#.#", ".#.#.", ".....", "....."}},
+    {'y', {"....", "....", "#..#", "#..#", "#..#", ".###", "...#", ".##."}},
+    {',', {"..", "..", "..", "..", "..", ".#", "#.", ".."}},
+    {' ', {"..", "..", "..", "..", "..", "..", "..", ".."}},
+};
+
+const Glyph *glyphFor(QChar c)
+{
+    for (const Glyph &glyph : Font)
+        if (QChar::fromLatin1(glyph.c) == c)
+            return &glyph;
+    return nullptr;
+}
+
+int glyphWidth(const Glyph &glyph)
+{
+    return static_cast<int>(std::string(glyph.rows[0]).size());
+}
+
+// The text at its own size, one column between glyphs.
+Mask smallText(const QString &text, int width)
+{
+    Mask mask(width, 8);
+    int x = 0;
+    for (const QChar c : text) {
+        const Glyph *glyph = glyphFor(c);
+        if (!glyph)
+            return Mask(width, 8);
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < glyphWidth(*glyph); ++col)
+                if (glyph->rows[static_cast<size_t>(row)][col] == '#')
+                    mask.set(x + col, row);
+        x += glyphWidth(*glyph) + 1;
+    }
+    return mask;
+}
+
+int smallTextWidth(const QString &text)
+{
+    int width = 0;
+    for (const QChar c : text)
+        if (const Glyph *glyph = glyphFor(c))
+            width += glyphWidth(*glyph) + 1;
+    return std::max(0, width - 1);
+}
+
+} // namespace
+
+int pixelTextWidth(const QString &text)
+{
+    return 2 * smallTextWidth(text);
+}
+
+Mask pixelText(const QString &text, QPoint at, QSize size)
+{
+    const int width = smallTextWidth(text);
+    const Mask small = smallText(text, width);
+    Mask out(size.width(), size.height());
+    // Each pixel becomes four; a corner whose two neighbours agree and
+    // differ from the other two takes their value, which rounds the steps
+    // of a diagonal into a smooth run.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool p = small.at(x, y);
+            const bool up = small.at(x, y - 1);
+            const bool down = small.at(x, y + 1);
+            const bool left = small.at(x - 1, y);
+            const bool right = small.at(x + 1, y);
+            bool corner[4] = {p, p, p, p}; // top-left, top-right, bottom-left, bottom-right
+            if (left == up && left != down && up != right)
+                corner[0] = up;
+            if (up == right && up != left && right != down)
+                corner[1] = right;
+            if (down == left && down != right && left != up)
+                corner[2] = left;
+            if (right == down && right != up && down != left)
+                corner[3] = down;
+            for (int i = 0; i < 4; ++i)
+                if (corner[i])
+                    out.set(at.x() + 2 * x + i % 2, at.y() + 2 * y + i / 2);
+        }
+    return out;
 }
 
 Mask grown(const Mask &mask)

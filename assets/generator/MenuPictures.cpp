@@ -20,7 +20,8 @@ constexpr QRgb TitleHighlight = 0xffa8c8ff;
 constexpr QRgb TitleDepth = 0xff1c3484;
 constexpr QRgb TitleDepthEdge = 0xff2a48a4;
 constexpr QRgb TitleOutline = 0xff0a1446;
-constexpr QRgb Subtitle = 0xff3c4c7c;
+constexpr QRgb Subtitle = 0xff2a3a78;
+constexpr QRgb SubtitleShadow = 0xffb4c4ec;
 constexpr QRgb Ornament = 0xff8aa6e0;
 
 constexpr QRgb LabelFace = 0xff2e9a3a;
@@ -33,6 +34,9 @@ constexpr QRgb LabelDrop = 0xffbcd8be;
 constexpr QRect TitleBox(45, 5, 316, 106);
 constexpr int TitleDepthPixels = 7;
 constexpr QRect SubtitleBox(62, 129, 282, 17);
+// The frame round title and subtitle: the title stands 9 pixels inside its
+// outer rule on both sides, and the frame ends above the cursor's rows.
+constexpr QRect FrameOuter(QPoint(36, 0), QPoint(369, 158));
 constexpr int LabelCentre = 236;
 
 void fill(QImage &image, const Mask &mask, QRgb colour)
@@ -85,15 +89,31 @@ void drawTitle(QImage &image)
                 image.setPixel(x, y, TitleDepthEdge);
         }
     fill(image, outlined, TitleOutline);
+    // The face in flat pixel-art shading: a bright rim where the light
+    // comes from, a shine band across the upper part, a deeper blue below
+    // it and a shaded rim on the far side, no smooth gradient.
     const QRect faceBounds = bounds(face);
+    const int shineTop = faceBounds.top() + faceBounds.height() * 18 / 100;
+    const int shineBottom = faceBounds.top() + faceBounds.height() * 30 / 100;
+    const int lowerTop = faceBounds.top() + faceBounds.height() * 62 / 100;
     for (int y = 0; y < face.height(); ++y)
         for (int x = 0; x < face.width(); ++x) {
             if (!face.at(x, y))
                 continue;
-            const int band = std::min(4, (y - faceBounds.top()) * 5 / faceBounds.height());
-            QRgb colour = TitleFace[band];
+            QRgb colour = TitleFace[2];
+            if (y < shineTop)
+                colour = TitleFace[1];
+            else if (y <= shineBottom)
+                colour = TitleFace[0];
+            else if (y >= lowerTop)
+                colour = TitleFace[3];
+            // One dithered row eases each step.
+            if ((y == shineTop - 1 || y == shineBottom + 1 || y == lowerTop) && (x + y) % 2 == 0)
+                colour = y == lowerTop ? TitleFace[2] : TitleFace[1];
             if (!face.at(x - 1, y) || !face.at(x, y - 1) || !face.at(x - 1, y - 1))
                 colour = TitleHighlight;
+            else if (!face.at(x + 1, y) || !face.at(x, y + 1) || !face.at(x + 1, y + 1))
+                colour = TitleFace[4];
             image.setPixel(x, y, colour);
         }
 }
@@ -101,19 +121,22 @@ void drawTitle(QImage &image)
 void drawSubtitle(QImage &image)
 {
     using namespace lettering;
-    const QPainterPath path =
-        textPath(fontFile("DejaVuSans.ttf"), QStringLiteral("a little knight, a long way down"));
-    const QRectF from = path.boundingRect();
-    const int width = static_cast<int>(std::lround(from.width() * SubtitleBox.height() / from.height() * 1.05));
-    const QRect box(SubtitleBox.center().x() - width / 2, SubtitleBox.y(), width, SubtitleBox.height());
-    fill(image, fitToBox(path, box, BackdropSize), Subtitle);
+    const QString text = QStringLiteral("a little knight, a long way down");
+    // The pixel font's 16 rows and a one-pixel shadow below and right fill
+    // the subtitle's rows, centred under the title.
+    const int width = pixelTextWidth(text) + 1;
+    const QPoint at(SubtitleBox.center().x() - width / 2 + 1, SubtitleBox.y());
+    const Mask letters = pixelText(text, at, BackdropSize);
+    fill(image, shifted(letters, 1, 1), SubtitleShadow);
+    fill(image, letters, Subtitle);
     // A thin rule with a diamond under the subtitle.
-    const int y = 153;
-    for (int x = 110; x <= 295; ++x)
-        if (std::abs(x - 202) > 6)
+    const int y = 151;
+    const int centre = FrameOuter.center().x();
+    for (int x = centre - 92; x <= centre + 92; ++x)
+        if (std::abs(x - centre) > 6)
             image.setPixel(x, y, Ornament);
-    for (int d = 0; d <= 4; ++d)
-        for (int x = 202 - (4 - d); x <= 202 + (4 - d); ++x) {
+    for (int d = 0; d <= 3; ++d)
+        for (int x = centre - (3 - d); x <= centre + (3 - d); ++x) {
             image.setPixel(x, y - d, Ornament);
             image.setPixel(x, y + d, Ornament);
         }
@@ -123,7 +146,7 @@ void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
 {
     using namespace lettering;
     const QPainterPath path =
-        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.18, 0.035, 0.012);
+        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.16, 0.02, 0.0);
     const int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
     // The face sits one pixel inside the rows so its outline meets them.
     const QRect face(LabelCentre - width / 2, label.top + 1, width, label.bottom - label.top - 1);
@@ -144,21 +167,23 @@ void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
         }
 }
 
-// A double rule over the top and down both sides. It stays open at the foot:
-// the cursor's lowest place reaches below the picture's last row, and the
-// cursor must only ever cover white.
-void drawBorder(QImage &image)
+// A double rule round the title and the subtitle, with the title centred
+// in it. It closes above the first place of the cursor, which must only ever
+// cover white.
+void drawTitleFrame(QImage &image)
 {
-    const int w = image.width();
-    const int h = image.height();
     for (int i = 0; i < 2; ++i) {
-        const int inset = i == 0 ? 1 : 4;
+        const QRect r = i == 0 ? FrameOuter : FrameOuter.adjusted(3, 3, -3, -3);
         const QRgb colour = i == 0 ? TitleDepth : Ornament;
-        for (int x = inset; x < w - inset; ++x)
-            image.setPixel(x, inset, colour);
-        for (int y = inset; y < h; ++y) {
-            image.setPixel(inset, y, colour);
-            image.setPixel(w - 1 - inset, y, colour);
+        // The outer rule leaves its corner pixels out, so the corners round.
+        const int cut = i == 0 ? 1 : 0;
+        for (int x = r.left() + cut; x <= r.right() - cut; ++x) {
+            image.setPixel(x, r.top(), colour);
+            image.setPixel(x, r.bottom(), colour);
+        }
+        for (int y = r.top() + cut; y <= r.bottom() - cut; ++y) {
+            image.setPixel(r.left(), y, colour);
+            image.setPixel(r.right(), y, colour);
         }
     }
 }
@@ -169,10 +194,11 @@ void drawSky(QImage &image)
 {
     constexpr QRgb Tints[4] = {0xffe2eafa, 0xffe9effb, 0xfff0f4fd, 0xfff6f8fe};
     constexpr int Bayer[2][2] = {{0, 2}, {3, 1}};
-    const int top = 5;
+    const QRect inside = FrameOuter.adjusted(4, 4, -4, -4);
+    const int top = inside.top();
     const int rows = 68;
     for (int y = top; y < top + rows; ++y)
-        for (int x = 5; x < image.width() - 5; ++x) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             // Position in the fade, in quarters of a band, dithered 2 x 2.
             const int level = (y - top) * 4 * 4 / rows + Bayer[y % 2][x % 2] / 2;
             const int band = level / 4;
@@ -183,12 +209,46 @@ void drawSky(QImage &image)
 
 } // namespace
 
-QImage drawIcon(int size)
+namespace {
+
+constexpr QRgb IconBlue = 0xff2456d0;
+constexpr QRgb IconLight = 0xff6c98f4;
+constexpr QRgb IconDark = 0xff163a9c;
+constexpr QRgb IconBoltEdge = 0xff10286c;
+constexpr QRgb IconOutline = 0xff0a1446;
+
+// The bolt at 16 pixels, set by hand: at that size a scaled outline melts
+// into a blob, so each stroke is two pixels wide and the jog one row.
+constexpr const char *SmallBolt[16] = {
+    "................", //
+    "................", //
+    "................", //
+    "................", //
+    "................", //
+    ".........##.....", //
+    "........###.....", //
+    ".......###......", //
+    "......######....", //
+    ".........###....", //
+    "........###.....", //
+    ".......##.......", //
+    "......#.........", //
+    "................", //
+    "................", //
+    "................", //
+};
+
+Mask iconBolt(int size)
 {
     const double s = size;
-    Mask triangle(size, size);
-    triangle.addPolygon({{s * 0.5, s * 0.06}, {s * 0.95, s * 0.91}, {s * 0.05, s * 0.91}});
     Mask bolt(size, size);
+    if (size <= 16) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (SmallBolt[y][x] == '#')
+                    bolt.set(x, y);
+        return bolt;
+    }
     bolt.addPolygon({{s * 0.56, s * 0.28},
                      {s * 0.33, s * 0.62},
                      {s * 0.49, s * 0.62},
@@ -196,23 +256,34 @@ QImage drawIcon(int size)
                      {s * 0.69, s * 0.50},
                      {s * 0.53, s * 0.50},
                      {s * 0.66, s * 0.28}});
+    return bolt;
+}
+
+} // namespace
+
+QImage drawIcon(int size)
+{
+    const double s = size;
+    Mask triangle(size, size);
+    triangle.addPolygon({{s * 0.5, s * 0.02}, {s * 0.98, s * 0.93}, {s * 0.02, s * 0.93}});
+    const Mask bolt = iconBolt(size);
     Canvas canvas(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             if (!triangle.at(x, y))
                 continue;
-            QRgb colour = 0xff2456d0;
+            QRgb colour = IconBlue;
             if (!triangle.at(x - 1, y) || !triangle.at(x, y - 1))
-                colour = 0xff6c98f4;
+                colour = IconLight;
             else if (!triangle.at(x, y + 1) || !triangle.at(x + 1, y))
-                colour = 0xff163a9c;
+                colour = IconDark;
             if (bolt.at(x, y))
                 colour = 0xffffffff;
             else if (bolt.at(x - 1, y) || bolt.at(x, y - 1) || bolt.at(x + 1, y) || bolt.at(x, y + 1))
-                colour = 0xff10286c;
+                colour = IconBoltEdge;
             canvas.set(x, y, colour);
         }
-    canvas.outline(0xff0a1446);
+    canvas.outline(IconOutline);
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -225,7 +296,7 @@ QImage drawBackdrop()
     QImage image(BackdropSize, QImage::Format_RGB32);
     image.fill(palette::White);
     drawSky(image);
-    drawBorder(image);
+    drawTitleFrame(image);
     drawTitle(image);
     drawSubtitle(image);
     const QPainterPath reference =
@@ -258,9 +329,16 @@ QImage drawCursor()
                 colour = 0xff23388c;
             image.setPixel(x, y, colour);
         }
-    // The character standing in the oval, set off by a pale rim.
-    const QImage figure = drawFigure(spriteSets().front().front().pose, QSize(34, 41), Anchor::Feet);
-    const QPoint at(27, 17);
+    // A pool of lighter blue behind the character, which stands in it large,
+    // set off by a pale rim.
+    Mask pool(size.width(), size.height());
+    pool.addEllipse({43.5, 44.0}, 24.0, 27.0);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (pool.at(x, y) && inner.at(x, y))
+                image.setPixel(x, y, (x + y) % 2 == 0 || pool.at(x - 3, y - 3) ? 0xff2c48a8 : 0xff23388c);
+    const QImage figure = drawFigure(spriteSets().front().front().pose, QSize(44, 54), Anchor::Feet, 1.1, 1.3);
+    const QPoint at(22, 12);
     auto isFigure = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < figure.width() && y < figure.height()
                && figure.pixel(x, y) != palette::White;
@@ -270,7 +348,7 @@ QImage drawCursor()
             if (isFigure(x, y))
                 image.setPixel(at.x() + x, at.y() + y, figure.pixel(x, y));
             else if (isFigure(x - 1, y) || isFigure(x + 1, y) || isFigure(x, y - 1) || isFigure(x, y + 1))
-                image.setPixel(at.x() + x, at.y() + y, 0xff5a74cc);
+                image.setPixel(at.x() + x, at.y() + y, 0xffb8ccf8);
         }
     return image;
 }

@@ -11,7 +11,7 @@ namespace assetgen::palette {
 
 inline constexpr QRgb White = 0xffffffff;
 inline constexpr QRgb Outline = 0xff10101c;
-inline constexpr QRgb InnerLine = 0xff2a2a40;
+inline constexpr QRgb InnerLine = 0xff1c1c42;
 
 // A ramp of one material from darkest to lightest.
 struct Ramp
@@ -22,13 +22,20 @@ struct Ramp
     QRgb light;
 };
 
-inline constexpr Ramp Steel{0xff3a425c, 0xff5c6888, 0xff8492b0, 0xffacb6cc};
+// Every channel of every figure colour leaves bit 5 (32) clear: 0-31,
+// 64-95, 128-159 or 192-223. The background's light tones (219, 251, 255)
+// hold all the other high bits, so the AND of the redraw keeps the figure's
+// colours there and only the emblem's shadows darken it.
+inline constexpr Ramp Steel{0xff444c5e, 0xff80889a, 0xff9c9e9f, 0xffc4ccd8};
+// The mail of the legs, darker than the plate of the arms so the two never
+// run together.
+inline constexpr Ramp Mail{0xff1c1c42, 0xff444a5a, 0xff5c5e80, 0xff88909c};
 inline constexpr QRgb SteelShine = 0xffcccccc;
-inline constexpr Ramp Tunic{0xff1c2860, 0xff2c48a0, 0xff4c70c8, 0xff7494dc};
-inline constexpr Ramp Plume{0xff6e141e, 0xffb02428, 0xffe04838, 0xfff07c5c};
-inline constexpr Ramp Leather{0xff402818, 0xff684428, 0xff90643c, 0xffb08458};
-inline constexpr Ramp Gold{0xff806018, 0xffc8a028, 0xffe8c850, 0xfff0d878};
-inline constexpr QRgb Visor = 0xff181828;
-inline constexpr QRgb EyeGlow = 0xfff0c850;
+inline constexpr Ramp Tunic{0xff10185a, 0xff1c4494, 0xff4058c8, 0xff5c80d8};
+inline constexpr Ramp Plume{0xff801018, 0xff9c1818, 0xffd01c18, 0xffd85848};
+inline constexpr Ramp Leather{0xff401810, 0xff5e4018, 0xff885840, 0xff9c8058};
+inline constexpr Ramp Gold{0xff805810, 0xffc89018, 0xffd8c048, 0xffded288};
+inline constexpr QRgb Visor = 0xff101418;
+inline constexpr QRgb EyeGlow = 0xffdec850;
 
 } // namespace assetgen::palette

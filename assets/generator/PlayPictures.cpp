@@ -1,6 +1,5 @@
 #include "PlayPictures.h"
 
-#include "Lettering.h"
 #include "Palette.h"
 #include "PixelShapes.h"
 
@@ -16,96 +15,189 @@ namespace {
 constexpr int Width = 640;
 constexpr int Height = 480;
 
-// A height field over the picture, one value a pixel.
-class Field
+// The tones of the background, grey unless tinted. Each is chosen for the
+// AND of the sprite redraw: the ground (219, 0b11011011), the tints (251) and
+// the highlights (255) hold every high bit of the figure's colours, so the
+// knight keeps its colours over them. The soft groove (211) costs a figure
+// colour at most 12; only the two shadow tones darken it for real.
+constexpr int Ground = 219;
+constexpr int Tint = 251;
+constexpr int Highlight = 255;
+constexpr int Groove = 211;
+constexpr int HalfShadow = 155;
+constexpr int DeepShadow = 91;
+
+// The emblem is composed for the playfield the window shows at its starting
+// size, 490 x 354 pixels from the picture's top-left corner.
+constexpr QPointF EmblemCentre(245, 175);
+
+// How high each pixel stands: 0 the ground, each raised layer one more.
+class Relief
 {
 public:
-    Field()
-        : m_values(static_cast<size_t>(Width) * Height, 0.0)
+    Relief()
+        : m_levels(static_cast<size_t>(Width) * Height, 0)
     {
     }
-    double at(int x, int y) const
+    int at(int x, int y) const
     {
         x = std::clamp(x, 0, Width - 1);
         y = std::clamp(y, 0, Height - 1);
-        return m_values[static_cast<size_t>(y) * Width + static_cast<size_t>(x)];
+        return m_levels[static_cast<size_t>(y) * Width + static_cast<size_t>(x)];
     }
-    double &operator()(int x, int y) { return m_values[static_cast<size_t>(y) * Width + static_cast<size_t>(x)]; }
+    void raise(const Mask &mask, int to)
+    {
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (mask.at(x, y)) {
+                    int &level = m_levels[static_cast<size_t>(y) * Width + static_cast<size_t>(x)];
+                    level = std::max(level, to);
+                }
+    }
+    // Lower `mask` by one level below what lies around it: a groove.
+    void cut(const Mask &mask)
+    {
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (mask.at(x, y)) {
+                    int &level = m_levels[static_cast<size_t>(y) * Width + static_cast<size_t>(x)];
+                    level = level - 1;
+                }
+    }
 
-    void raise(const Mask &mask, double amount)
+private:
+    std::vector<int> m_levels;
+};
+
+enum class Colour { Grey, Blue, Gold };
+
+struct Emblem
+{
+    Relief relief;
+    std::vector<Colour> colours = std::vector<Colour>(static_cast<size_t>(Width) * Height, Colour::Grey);
+
+    void colour(const Mask &mask, Colour c)
     {
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x)
                 if (mask.at(x, y))
-                    (*this)(x, y) += amount;
+                    colours[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] = c;
     }
-
-    // A box blur of the given radius, across and then down, so that the
-    // raised shapes get sloped edges.
-    void soften(int radius)
-    {
-        std::vector<double> copy = m_values;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                double sum = 0;
-                for (int d = -radius; d <= radius; ++d)
-                    sum += copy[static_cast<size_t>(y) * Width + static_cast<size_t>(std::clamp(x + d, 0, Width - 1))];
-                m_values[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] = sum / (2 * radius + 1);
-            }
-        copy = m_values;
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                double sum = 0;
-                for (int d = -radius; d <= radius; ++d)
-                    sum += copy[static_cast<size_t>(std::clamp(y + d, 0, Height - 1)) * Width + static_cast<size_t>(x)];
-                m_values[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] = sum / (2 * radius + 1);
-            }
-    }
-
-private:
-    std::vector<double> m_values;
 };
 
-// A small repeatable grain so flat areas look like stone, not plastic.
-double grain(int x, int y)
+Mask ring(QPointF centre, double outer, double inner)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return static_cast<double>(h % 1000) / 1000.0 - 0.5;
+    Mask m(Width, Height);
+    m.addDisc(centre, outer);
+    Mask hole(Width, Height);
+    hole.addDisc(centre, inner);
+    m.subtract(hole);
+    return m;
 }
 
-struct Emblem
+// A heater shield: a straight top, straight flanks, curving to a point.
+std::vector<QPointF> shieldOutline(QPointF top, double halfWidth, double height)
 {
-    Mask ring{Width, Height};
-    Mask shield{Width, Height};
-    Mask letter{Width, Height};
-    Mask stars{Width, Height};
-};
+    std::vector<QPointF> points{top + QPointF(-halfWidth, 0), top + QPointF(halfWidth, 0)};
+    const double flank = height * 0.42;
+    points.push_back(top + QPointF(halfWidth, flank));
+    // The right curve down to the point, then the left one back up.
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double a = t * 3.14159265358979 / 2;
+        points.push_back(top + QPointF(halfWidth * std::cos(a), flank + (height - flank) * std::sin(a)));
+    }
+    for (int i = steps - 1; i >= 0; --i) {
+        const double t = static_cast<double>(i) / steps;
+        const double a = t * 3.14159265358979 / 2;
+        points.push_back(top + QPointF(-halfWidth * std::cos(a), flank + (height - flank) * std::sin(a)));
+    }
+    return points;
+}
+
+// A block capital H with square serifs, drawn on the pixel grid.
+Mask letterH(QPoint topLeft, int width, int height)
+{
+    Mask m(Width, Height);
+    const int stem = width / 4;
+    const int serif = stem / 3 + 1;
+    auto box = [&](int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                m.set(topLeft.x() + x, topLeft.y() + y);
+    };
+    box(serif, 0, serif + stem - 1, height - 1);
+    box(width - serif - stem, 0, width - serif - 1, height - 1);
+    box(0, 0, 2 * serif + stem - 1, serif - 1);
+    box(0, height - serif, 2 * serif + stem - 1, height - 1);
+    box(width - 2 * serif - stem, 0, width - 1, serif - 1);
+    box(width - 2 * serif - stem, height - serif, width - 1, height - 1);
+    const int barHeight = stem * 3 / 4;
+    box(serif + stem, (height - barHeight) / 2, width - serif - stem - 1, (height - barHeight) / 2 + barHeight - 1);
+    return m;
+}
 
 Emblem emblemShapes()
 {
     Emblem e;
-    const QPointF centre(320, 236);
-    e.ring.addEllipse(centre, 206, 206);
-    Mask hole(Width, Height);
-    hole.addEllipse(centre, 188, 188);
-    e.ring.subtract(hole);
-    // A shield: straight top, round flanks, a point at the foot.
-    e.shield.addPolygon({{210, 96}, {430, 96}, {430, 250}, {410, 310}, {370, 350}, {320, 384}, {270, 350},
-                         {230, 310}, {210, 250}});
-    Mask inner(Width, Height);
-    inner.addPolygon({{224, 110}, {416, 110}, {416, 248}, {398, 302}, {362, 338}, {320, 367}, {278, 338},
-                      {242, 302}, {224, 248}});
-    e.shield.subtract(inner);
-    e.letter = lettering::fitToBox(lettering::textPath(lettering::fontFile("DejaVuSerif-Bold.ttf"), "H"),
-                                   QRect(262, 136, 116, 156), QSize(Width, Height));
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * 3.14159265358979 / 6.0;
-        e.stars.addDisc(centre + QPointF(197 * std::cos(a), 197 * std::sin(a)), 5.5);
+    const QPointF c = EmblemCentre;
+    // A broad ring with rivets, its band a cool blue.
+    const Mask band = ring(c, 158, 136);
+    e.relief.raise(band, 1);
+    e.colour(band, Colour::Blue);
+    e.relief.cut(ring(c, 147.5, 146.5));
+    for (int i = 0; i < 16; ++i) {
+        const double a = (i + 0.5) * 3.14159265358979 / 8.0;
+        Mask rivet(Width, Height);
+        rivet.addDisc(c + QPointF(147 * std::cos(a), 147 * std::sin(a)), 4.5);
+        e.relief.raise(rivet, 2);
+        e.colour(rivet, Colour::Grey);
     }
+    // The shield in the ring, a warm gold, with a raised rim.
+    Mask shield(Width, Height);
+    shield.addPolygon(shieldOutline(c + QPointF(0, -104), 86, 214));
+    e.relief.raise(shield, 1);
+    e.colour(shield, Colour::Gold);
+    Mask field(Width, Height);
+    field.addPolygon(shieldOutline(c + QPointF(0, -94), 76, 194));
+    Mask rim = shield;
+    rim.subtract(field);
+    e.relief.raise(rim, 2);
+    e.colour(rim, Colour::Grey);
+    // The knight's letter on the shield.
+    const Mask letter = letterH(QPoint(static_cast<int>(c.x()) - 46, static_cast<int>(c.y()) - 62), 92, 112);
+    e.relief.raise(letter, 3);
+    e.colour(letter, Colour::Grey);
     return e;
+}
+
+int tinted(int grey, Colour colour, int channel)
+{
+    if (grey != Ground)
+        return grey;
+    if (colour == Colour::Blue && channel == 2)
+        return Tint;
+    if (colour == Colour::Gold && channel != 2)
+        return Tint;
+    return grey;
+}
+
+// The joints of the stone blocks the ground is laid in: 64 x 32 blocks, each
+// course shifted half a block. 1 on a joint, 2 on the lit lip below or right
+// of it, 0 elsewhere. The blocks stop short of the ring.
+int stoneJoint(int x, int y)
+{
+    if (std::hypot(x + 0.5 - EmblemCentre.x(), y + 0.5 - EmblemCentre.y()) < 166)
+        return 0;
+    const int course = y / 32;
+    const int row = y % 32;
+    const int column = (x + (course % 2) * 32) % 64;
+    if (row == 31 || column == 63)
+        return 1;
+    if (row == 0 || column == 0)
+        return 2;
+    return 0;
 }
 
 } // namespace
@@ -113,49 +205,29 @@ Emblem emblemShapes()
 QImage drawBackground()
 {
     const Emblem emblem = emblemShapes();
-    Field field;
-    field.raise(emblem.ring, 1.0);
-    field.raise(emblem.shield, 1.0);
-    field.raise(emblem.letter, 1.2);
-    field.raise(emblem.stars, -0.8);
-    field.soften(2);
-
-    // Light from the upper left: slopes facing it brighten, the others
-    // darken. The gain is set so the steepest shadow reaches about 90.
-    std::vector<double> slope(static_cast<size_t>(Width) * Height);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            slope[static_cast<size_t>(y) * Width + static_cast<size_t>(x)] = field.at(x - 1, y - 1) - field.at(x + 1, y + 1);
-    std::vector<double> sorted = slope;
-    std::sort(sorted.begin(), sorted.end());
-    const double steep = sorted[sorted.size() - sorted.size() / 1000 - 1];
-    const double base = 222.0;
-    const double gain = (base - 88.0) / steep;
-
+    const Relief &relief = emblem.relief;
+    // Light from the upper left, in hard steps: the edge a raised shape turns
+    // to the light is bright, the edge it turns away is half in shadow, and
+    // it casts a dark shadow on the lower level beside it.
     QImage image(Width, Height, QImage::Format_RGB32);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
-            const double s = slope[static_cast<size_t>(y) * Width + static_cast<size_t>(x)];
-            // A faint vignette and grain keep the flat ground alive.
-            const double dx = (x - 320.0) / 320.0;
-            const double dy = (y - 240.0) / 240.0;
-            const double v = base - gain * s - 9.0 * (dx * dx + dy * dy) * 0.5 + 3.0 * grain(x, y);
-            // Faint colour: the ring a cool blue, the shield a warm gold.
-            double r = v;
-            double g = v;
-            double b = v;
-            if (emblem.ring.at(x, y) || emblem.stars.at(x, y)) {
-                r -= 7;
-                g -= 2;
-                b += 6;
-            }
-            if (emblem.shield.at(x, y) || emblem.letter.at(x, y)) {
-                r += 5;
-                g += 1;
-                b -= 9;
-            }
-            auto clampByte = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 255.0))); };
-            image.setPixel(x, y, qRgb(clampByte(r), clampByte(g), clampByte(b)));
+            const int here = relief.at(x, y);
+            const int lit = relief.at(x - 1, y - 1);
+            const int away = relief.at(x + 1, y + 1);
+            int grey = Ground;
+            if (lit < here)
+                grey = Highlight;
+            else if (lit > here)
+                grey = DeepShadow;
+            else if (relief.at(x - 2, y - 2) > here)
+                grey = HalfShadow;
+            else if (away < here)
+                grey = Groove;
+            else if (here == 0 && stoneJoint(x, y) != 0)
+                grey = stoneJoint(x, y) == 1 ? Groove : Highlight;
+            const Colour colour = emblem.colours[static_cast<size_t>(y) * Width + static_cast<size_t>(x)];
+            image.setPixel(x, y, qRgb(tinted(grey, colour, 0), tinted(grey, colour, 1), tinted(grey, colour, 2)));
         }
     return image;
 }
@@ -191,25 +263,42 @@ QImage drawStrip()
     badge.addDisc({9.0, 79.5}, 8.4);
     Mask face(18, 89);
     face.addDisc({9.0, 79.5}, 7.0);
-    Mask helmet(18, 89);
-    helmet.addDisc({9.0, 80.0}, 4.6);
     for (int y = 71; y < 89; ++y)
-        for (int x = 0; x < 18; ++x) {
-            if (!badge.at(x, y))
-                continue;
-            QRgb colour = frame;
-            if (face.at(x, y))
-                colour = 0xff2c48a0;
-            if (helmet.at(x, y)) {
-                colour = palette::Steel.base;
-                if (!helmet.at(x - 1, y) || !helmet.at(x, y - 1))
-                    colour = palette::Steel.light;
-                if (y == 80 && x >= 9)
-                    colour = palette::Visor;
-                if (y < 76)
-                    colour = palette::Plume.base;
+        for (int x = 0; x < 18; ++x)
+            if (badge.at(x, y))
+                image.setPixel(x, y, face.at(x, y) ? 0xff2c48a0 : frame);
+    // The knight's great helm in the badge, set pixel by pixel: plume,
+    // crown, visor slit with a glowing eye, breathing holes.
+    constexpr const char *Helm[12] = {
+        "...pPP.....", //
+        "..pPPPP....", //
+        ".pP..LLSS..", //
+        ".p..LSSSSS.", //
+        "...LSSSSSSo", //
+        "...LSSSSSSo", //
+        "...LSVVVEVo", //
+        "...LSSSSSSo", //
+        "...LSSSdSdo", //
+        "...dSSSSSSo", //
+        "....ddddddo", //
+        "...........", //
+    };
+    for (int row = 0; row < 12; ++row)
+        for (int col = 0; col < 11; ++col) {
+            QRgb colour = 0;
+            switch (Helm[row][col]) {
+            case 'P': colour = palette::Plume.base; break;
+            case 'p': colour = palette::Plume.dark; break;
+            case 'L': colour = palette::Steel.light; break;
+            case 'S': colour = palette::Steel.base; break;
+            case 'd': colour = palette::Steel.dark; break;
+            case 'V': colour = palette::Visor; break;
+            case 'E': colour = palette::EyeGlow; break;
+            case 'o': colour = palette::Outline; break;
+            default: break;
             }
-            image.setPixel(x, y, colour);
+            if (colour != 0)
+                image.setPixel(3 + col, 74 + row, colour);
         }
     return image;
 }

@@ -54,7 +54,7 @@ TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
-                         [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PictureCase> &c) { return std::string(c.param.name); });
 
 TEST(StoredFormats, BitmapsAreEightBitRunLengthOrTwentyFourBitPlain)
 {
@@ -103,6 +103,14 @@ TEST(ProgramIcon, HoldsA32AndA16PixelImageWithSixteenColoursAndAMask)
 
 // --- The menu backdrop ------------------------------------------------------
 
+// The menu window shows the backdrop at (16, 8) and the cursor, 87 x 76, at
+// (24, 176 + 70 x entry).
+constexpr QPoint BackdropAt(16, 8);
+QRect cursorInBackdrop(int entry)
+{
+    return QRect(24, 176 + 70 * entry, 87, 76).translated(-BackdropAt);
+}
+
 class Backdrop : public ::testing::Test
 {
 protected:
@@ -111,8 +119,10 @@ protected:
         m_image = display::Picture::fromResource(assets::MenuBackdrop).image();
         ASSERT_EQ(m_image.size(), QSize(370, 448));
     }
-    // The area inside the decorative border, where title and labels stand.
+    // Where the labels stand, clear of the picture's edges.
     static QRect inner(int top, int bottom) { return QRect(QPoint(6, top), QPoint(363, bottom)); }
+    // Inside the double rule of the frame round title and subtitle.
+    static QRect insideTitleFrame(int top, int bottom) { return QRect(QPoint(40, top), QPoint(365, bottom)); }
 
     QImage m_image;
 };
@@ -126,10 +136,35 @@ TEST_F(Backdrop, AboutThreeQuartersIsPureWhite)
 
 TEST_F(Backdrop, TitleAndSubtitleFillTheirRows)
 {
-    EXPECT_EQ(inkBounds(m_image, inner(5, 120)), QRect(QPoint(45, 5), QPoint(360, 110)));
-    const QRect subtitle = inkBounds(m_image, inner(111, 147));
+    EXPECT_EQ(inkBounds(m_image, insideTitleFrame(5, 120)), QRect(QPoint(45, 5), QPoint(360, 110)));
+    const QRect subtitle = inkBounds(m_image, insideTitleFrame(111, 147));
     EXPECT_EQ(subtitle.top(), 129);
     EXPECT_EQ(subtitle.bottom(), 145);
+}
+
+// The frame round the title: as far from the title on the left as on the
+// right, and closed by a rule under the subtitle that ends above the first
+// place of the cursor.
+TEST_F(Backdrop, TitleIsCentredInAClosedFrame)
+{
+    const int row = 60;
+    int left = 0;
+    while (left < 45 && !pixelstats::isInk(m_image.pixel(left, row)))
+        ++left;
+    int right = m_image.width() - 1;
+    while (right > 360 && !pixelstats::isInk(m_image.pixel(right, row)))
+        --right;
+    ASSERT_LT(left, 45) << "no frame left of the title";
+    ASSERT_GT(right, 360) << "no frame right of the title";
+    EXPECT_LE(std::abs((45 - left) - (right - 360)), 1) << "frame at columns " << left << " and " << right;
+    const int firstCursorRow = cursorInBackdrop(0).top();
+    bool closed = false;
+    for (int y = 146; y < firstCursorRow && !closed; ++y) {
+        closed = true;
+        for (int x = 45; x <= 360 && closed; ++x)
+            closed = pixelstats::isInk(m_image.pixel(x, y));
+    }
+    EXPECT_TRUE(closed) << "no rule under the title across its width above row " << firstCursorRow;
 }
 
 struct LabelCase
@@ -148,13 +183,6 @@ std::ostream &operator<<(std::ostream &out, const LabelCase &c)
 const LabelCase LabelCases[] = {
     {"NewPlay", 0, 197, 218}, {"Load", 1, 270, 291}, {"Options", 2, 341, 368}, {"Quit", 3, 411, 433}};
 
-// The menu window shows the backdrop at (16, 8) and the cursor, 87 x 76, at
-// (24, 176 + 70 x entry).
-constexpr QPoint BackdropAt(16, 8);
-QRect cursorInBackdrop(int entry)
-{
-    return QRect(24, 176 + 70 * entry, 87, 76).translated(-BackdropAt);
-}
 
 class BackdropLabel : public Backdrop, public ::testing::WithParamInterface<LabelCase>
 {
@@ -197,7 +225,7 @@ TEST_P(BackdropLabel, CursorPlaceIsWhiteOrNearlyWhite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BackdropLabel, ::testing::ValuesIn(LabelCases),
-                         [](const ::testing::TestParamInfo<LabelCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LabelCase> &c) { return std::string(c.param.name); });
 
 // --- The cursor, the background and the strip ----------------------------
 

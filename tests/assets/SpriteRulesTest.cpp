@@ -170,7 +170,7 @@ TEST_P(SpriteSetRules, EveryFrameFitsInsideTheRepairSquare)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSets, SpriteSetRules, ::testing::ValuesIn(SetCases),
-                         [](const ::testing::TestParamInfo<SetCase> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SetCase> &c) { return std::string(c.param.name); });
 
 // One character in all 38 frames: the frames share a small palette, and each
 // shows the red plume of the helmet.

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace display {
 
@@ -31,6 +32,25 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override { m_form.deliverResize(); }
+    // A window manager tells the size of its frame only once the window is
+    // shown, or later when the frame changes (a new decoration, a state
+    // without a title bar). The client area keeps its size, so no resize
+    // event comes; the window moves, is exposed or changes state instead.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::Move || event->type() == QEvent::Show
+            || event->type() == QEvent::WindowStateChange)
+            m_form.deliverFrameChange();
+        return handled;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == windowHandle() && event->type() == QEvent::Expose)
+            m_form.deliverFrameChange();
+        return false;
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         m_form.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
@@ -120,6 +140,8 @@ void Form::load()
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
+    if (QWindow *window = m_widget->windowHandle())
+        window->installEventFilter(m_widget.get());
     // A window that opens takes the keyboard, as a newly shown window does
     // on any desktop (showing already puts it in front).
     m_widget->activateWindow();
@@ -168,8 +190,16 @@ bool Form::handlersRun() const
 
 void Form::deliverResize()
 {
-    if (handlersRun())
-        onResize();
+    if (!handlersRun())
+        return;
+    m_resizedAt = outerSize();
+    onResize();
+}
+
+void Form::deliverFrameChange()
+{
+    if (m_widget && outerSize() != m_resizedAt)
+        deliverResize();
 }
 
 void Form::deliverKeyDown(int keyCode, int shift)
@@ -225,14 +255,26 @@ std::string Form::caption() const
     return m_caption;
 }
 
+QSize Form::outerSize() const
+{
+    if (!m_widget)
+        return {};
+    // The native window knows the frame as the window manager last reported
+    // it; the widget's own copy is only brought up to date when the window
+    // moves or is resized.
+    if (const QWindow *window = m_widget->windowHandle())
+        return window->frameGeometry().size();
+    return m_widget->frameGeometry().size();
+}
+
 float Form::width() const
 {
-    return m_widget ? twipsFromPixels(m_widget->frameGeometry().width()) : 0.0f;
+    return twipsFromPixels(outerSize().width());
 }
 
 float Form::height() const
 {
-    return m_widget ? twipsFromPixels(m_widget->frameGeometry().height()) : 0.0f;
+    return twipsFromPixels(outerSize().height());
 }
 
 void Form::resizeTo(float widthTwips, float heightTwips)
@@ -240,7 +282,7 @@ void Form::resizeTo(float widthTwips, float heightTwips)
     if (!m_widget)
         return;
     // The frame's own thickness stays as the window manager draws it.
-    const QSize frameExtra = m_widget->frameGeometry().size() - m_widget->size();
+    const QSize frameExtra = outerSize() - m_widget->size();
     const int w = std::max(0, pixelsFromTwips(widthTwips) - frameExtra.width());
     const int h = std::max(0, pixelsFromTwips(heightTwips) - frameExtra.height());
     m_widget->resize(w, h);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <memory>
 #include <string>
 
@@ -26,7 +28,8 @@ struct FormLayout
 // subclass live as long as the program. show() loads it when needed:
 // createControls() builds the controls and timers, onLoad() runs, the window
 // appears and onResize() runs for the first time. While loaded, onResize()
-// runs at every size change and onKeyDown() gets the key-downs meant for the
+// runs at every change of the outer size, also when only the window
+// manager's frame changed, and onKeyDown() gets the key-downs meant for the
 // window itself. Closing it runs onUnload(), which cannot stop it, then
 // destroyControls() takes the controls and their timers away; a later show()
 // loads it again. When the program ends the window goes without a handler.
@@ -80,6 +83,8 @@ private:
     void unload(bool runHandler);
     bool handlersRun() const;
     void deliverResize();
+    void deliverFrameChange();
+    QSize outerSize() const; // pixels, frame included
     void deliverKeyDown(int keyCode, int shift);
     void deliverClose();
     void focusFirstControl();
@@ -88,6 +93,7 @@ private:
     FormLayout m_layout;
     std::string m_caption;
     std::unique_ptr<FormWidget> m_widget;
+    QSize m_resizedAt; // the outer size the last Resize handler saw
     bool m_unloading = false;
 };
 

@@ -112,6 +112,16 @@ TEST_F(FormLifeCycle, OuterSizeIsInTwipsAndResizeRunsTheHandler)
     EXPECT_GT(form.resizes, before);
 }
 
+TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsOuterSizeRaisesNoResize)
+{
+    form.show();
+    const int before = form.resizes;
+    form.widget()->move(form.widget()->pos() + QPoint(30, 20));
+    form.setWindowState(1);
+    form.setWindowState(0);
+    EXPECT_EQ(form.resizes, before) << "Resize runs when the outer size changes, not when the window moves";
+}
+
 TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
 {
     form.show();

@@ -1,9 +1,12 @@
 """The real Hopsel program in a private X server, driven only from outside.
 
-A Desktop starts its own Xvfb on a free display number (-displayfd), a tiny
-window manager (tinywm.py) and the program, and takes all of them down
+A Desktop starts its own Xvfb on a free display number (-displayfd), a
+window manager and the program, and takes all of them down
 again on every way out: the end of the with-block, an exception, a signal,
 or the death of the test process itself (the children get SIGKILL then).
+The window manager is our tiny one (tinywm.py: no frames, every request
+granted) unless a test asks for Debian's openbox, which frames its windows
+as a desktop does.
 
 Keys are real X key events from xdotool; screenshots come from ImageMagick's
 `import`. Only the motion samples, which must be taken within a few
@@ -108,8 +111,9 @@ def parse_ppm(data):
 
 
 class Desktop:
-    def __init__(self, program):
+    def __init__(self, program, window_manager="tiny"):
         self.program = program
+        self.window_manager = window_manager
         self.processes = []
         self.game = None
         self.env = None
@@ -180,6 +184,16 @@ class Desktop:
         self.x.set_error_handler(lambda *args: None)
 
     def _start_window_manager(self):
+        if self.window_manager == "openbox":
+            check(shutil.which("openbox"), "openbox is missing: run scripts/setup.sh --tests")
+            self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+            # openbox names itself on the root window once it manages it.
+            check_atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            wait_for("openbox to start",
+                     lambda: self.x.screen().root.get_full_property(check_atom, X.AnyPropertyType),
+                     timeout=30)
+            return
         wm = self._spawn([sys.executable, os.path.join(HERE, "tinywm.py")],
                          stdout=subprocess.PIPE, text=True)
         check(wm.stdout.readline().strip() == "ready", "the window manager did not start")
@@ -198,10 +212,20 @@ class Desktop:
         except error.XError:
             return None
 
+    def _clients(self):
+        """The program's top-level windows: the window manager's list of
+        clients where it keeps one (openbox puts each inside a frame of
+        its own), else the root window's children."""
+        root = self.x.screen().root
+        listed = root.get_full_property(self.x.intern_atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+        if listed is not None:
+            return [self.x.create_resource_object("window", wid) for wid in listed.value]
+        return root.query_tree().children
+
     def windows(self):
         """(window, title, viewable) of every top-level window with a title."""
         found = []
-        for window in self.x.screen().root.query_tree().children:
+        for window in self._clients():
             title = self._title(window)
             if title is None:
                 continue
@@ -259,6 +283,15 @@ class Desktop:
         geometry = window.get_geometry()
         return geometry.width, geometry.height
 
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager draws
+        around the window, None while it has not said."""
+        try:
+            prop = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+        except error.XError:
+            return None
+        return tuple(prop.value) if prop and len(prop.value) == 4 else None
+
     def ask_to_close(self, window):
         """What the close button does: a WM_DELETE_WINDOW message."""
         protocols = self.x.intern_atom("WM_PROTOCOLS")
@@ -312,11 +345,11 @@ class Desktop:
             return None
 
 
-def run(test):
+def run(test, window_manager="tiny"):
     """Runs test(desktop) against the program named on the command line."""
     program = sys.argv[1]
     try:
-        with Desktop(program) as desktop:
+        with Desktop(program, window_manager) as desktop:
             test(desktop)
     except Failure as failure:
         print("FAILED:", failure)

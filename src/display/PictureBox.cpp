@@ -63,14 +63,22 @@ PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
 
 PictureBox::~PictureBox() = default;
 
+// The inner size, each from its own dimension: a surface with no height
+// still has its width, though it has no buffer to draw in.
 float PictureBox::scaleWidth() const
 {
-    return static_cast<float>(m_buffer.width());
+    return static_cast<float>(innerSize().width());
 }
 
 float PictureBox::scaleHeight() const
 {
-    return static_cast<float>(m_buffer.height());
+    return static_cast<float>(innerSize().height());
+}
+
+QSize PictureBox::innerSize() const
+{
+    const int border = borderWidth();
+    return m_widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
 }
 
 float PictureBox::width() const
@@ -103,9 +111,7 @@ void PictureBox::setHeight(float twips)
 
 void PictureBox::resizeBuffer()
 {
-    const QSize inner = m_widget->size().shrunkBy(QMargins(borderWidth(), borderWidth(),
-                                                           borderWidth(), borderWidth()))
-                            .expandedTo(QSize(0, 0));
+    const QSize inner = innerSize();
     if (inner == m_buffer.size() && !m_buffer.isNull())
         return;
     if (inner.isEmpty()) {

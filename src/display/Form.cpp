@@ -114,6 +114,7 @@ void Form::show()
 void Form::load()
 {
     m_widget = std::make_unique<FormWidget>(*this);
+    m_hidden = false;
     m_platform.addLoaded(this);
     m_caption = m_layout.caption;
     m_widget->setWindowTitle(QString::fromStdString(m_caption));
@@ -223,20 +224,37 @@ void Form::setWindowState(int state)
 {
     if (!m_widget)
         return;
-    const Qt::WindowStates current = m_widget->windowState();
-    if (state == 1) {
-        m_widget->setWindowState(current | Qt::WindowMinimized);
-    } else {
-        m_widget->setWindowState(current & ~Qt::WindowMinimized);
-        m_widget->show();
-        m_widget->raise();
-        m_widget->activateWindow();
+    if (state == 1)
+        putOutOfTheWay();
+    else
+        bringBack();
+}
+
+// Where the platform cannot undo a minimise (Wayland), the window is hidden
+// instead: it stays loaded with its controls, and showing it again gives
+// it back to the desktop as it was.
+void Form::putOutOfTheWay()
+{
+    if (!m_platform.canRestoreMinimised()) {
+        m_hidden = true;
+        m_widget->hide();
+        return;
     }
+    m_widget->setWindowState(m_widget->windowState() | Qt::WindowMinimized);
+}
+
+void Form::bringBack()
+{
+    m_hidden = false;
+    m_widget->setWindowState(m_widget->windowState() & ~Qt::WindowMinimized);
+    m_widget->show();
+    m_widget->raise();
+    m_widget->activateWindow();
 }
 
 int Form::windowState() const
 {
-    if (m_widget && (m_widget->windowState() & Qt::WindowMinimized))
+    if (m_widget && (m_hidden || (m_widget->windowState() & Qt::WindowMinimized)))
         return 1;
     return 0;
 }

@@ -49,7 +49,8 @@ public:
     // The program ends: the window goes at once, and no handler runs.
     void discard();
 
-    // WindowState: 0 normal, 1 minimised. Ignored while not loaded.
+    // WindowState: 0 normal, 1 minimised (hidden where the platform cannot
+    // restore a minimised window). Ignored while not loaded.
     void setWindowState(int state);
     int windowState() const;
 
@@ -88,6 +89,8 @@ private:
     void deliverKeyDown(int keyCode, int shift);
     void deliverClose();
     void focusFirstControl();
+    void putOutOfTheWay();
+    void bringBack();
 
     Platform &m_platform;
     FormLayout m_layout;
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<FormWidget> m_widget;
     QSize m_resizedAt; // the outer size the last Resize handler saw
     bool m_unloading = false;
+    bool m_hidden = false; // put out of the way by WindowState 1
 };
 
 } // namespace display

@@ -30,10 +30,19 @@ protected:
         // Only the damaged part is drawn, in its own place.
         painter.drawImage(event->rect().topLeft(), m_box.m_buffer,
                           event->rect().translated(-border, -border));
-        if (border > 0) {
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        if (border > 0)
+            paintBorder(painter, border);
+    }
+    // The frame is filled, not stroked: a stroked line is as wide as the
+    // screen's scale and would cover the inside's edge on a dense screen.
+    void paintBorder(QPainter &painter, int border)
+    {
+        const QColor colour = palette().color(QPalette::WindowText);
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), border), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
+        painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
+        painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
     }
     void keyPressEvent(QKeyEvent *event) override
     {

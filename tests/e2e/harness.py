@@ -26,6 +26,11 @@ from Xlib.protocol import event as xevent
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1280, 1024)
+# The menu's cursor stands beside the entries, left of the labels: in the
+# window's client area it keeps to x 24..110, and its oval to y 176.. and
+# below. The cursor picture is 87 x 76 pixels.
+CURSOR_BAND = (20, 168, 115, 466)
+CURSOR_SIZE = (87, 76)
 _PR_SET_PDEATHSIG = 1
 
 
@@ -42,7 +47,13 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, condition, timeout=10.0, interval=0.02):
+# How long a wait for a state may take before the test gives up. The states
+# come within a second on a quiet machine; the bound is for a shared and
+# busy one, and is only ever reached when something is wrong.
+PATIENCE = 30.0
+
+
+def wait_for(what, condition, timeout=PATIENCE, interval=0.02):
     """Polls condition() until it returns something true; that is returned."""
     deadline = time.monotonic() + timeout
     while True:
@@ -55,13 +66,16 @@ def wait_for(what, condition, timeout=10.0, interval=0.02):
 
 
 class Image:
-    """An RGB picture: width, height and a bytes object of r, g, b triples."""
+    """An RGB picture: width, height and a bytes object of r, g, b triples.
+    A part of a window keeps the window's coordinates: its top-left pixel
+    is (left, top)."""
 
-    def __init__(self, width, height, rgb):
+    def __init__(self, width, height, rgb, left=0, top=0):
         self.width, self.height, self.rgb = width, height, rgb
+        self.left, self.top = left, top
 
     def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
+        i = 3 * ((y - self.top) * self.width + x - self.left)
         return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
 
     def dark_box(self, left, top, right, bottom, limit=50):
@@ -70,8 +84,8 @@ class Image:
         [top, bottom); None when there are none. The game's backgrounds are
         light and have no such pixels; the character's outline and the
         cursor's oval are made of them."""
-        right, bottom = min(right, self.width), min(bottom, self.height)
-        left, top = max(left, 0), max(top, 0)
+        right, bottom = min(right - self.left, self.width), min(bottom - self.top, self.height)
+        left, top = max(left - self.left, 0), max(top - self.top, 0)
         if right <= left or bottom <= top:
             return None
         mark = bytes(1 if value < limit else 0 for value in range(256))
@@ -86,7 +100,9 @@ class Image:
                 count += dark
                 x0, x1 = min(x0, left + row.find(1)), max(x1, left + row.rfind(1))
                 y0, y1 = min(y0, y), y
-        return (x0, y0, x1, y1, count) if count else None
+        if not count:
+            return None
+        return (x0 + self.left, y0 + self.top, x1 + self.left, y1 + self.top, count)
 
 
 def parse_ppm(data):
@@ -236,7 +252,7 @@ class Desktop:
             found.append((window, title, viewable))
         return found
 
-    def wait(self, what, condition, timeout=10.0, interval=0.02):
+    def wait(self, what, condition, timeout=PATIENCE, interval=0.02):
         """wait_for(), failing at once if the program has ended."""
         def alive_and(condition=condition):
             check(self.game.poll() is None,
@@ -244,7 +260,7 @@ class Desktop:
             return condition()
         return wait_for(what, alive_and, timeout, interval)
 
-    def window_titled(self, title, viewable=True, timeout=10.0):
+    def window_titled(self, title, viewable=True, timeout=PATIENCE):
         def look():
             for window, name, shown in self.windows():
                 if name == title and (shown or not viewable):
@@ -252,7 +268,7 @@ class Desktop:
             return None
         return self.wait("a window titled %r" % title, look, timeout)
 
-    def new_window(self, known, timeout=10.0):
+    def new_window(self, known, timeout=PATIENCE):
         """The first viewable titled top-level window that is not in `known`
         (a set of window ids)."""
         def look():
@@ -327,16 +343,29 @@ class Desktop:
                               check=True, capture_output=True, timeout=20).stdout
         return parse_ppm(data)
 
-    def sample(self, window):
-        """The window's pixels now, read straight from the server (fast)."""
+    def sample(self, window, area=None):
+        """The window's pixels now, read straight from the server (fast);
+        only those in area = (left, top, right, bottom) when given."""
         width, height = self.size(window)
-        raw = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        left, top, right, bottom = area or (0, 0, width, height)
+        right, bottom = min(right, width), min(bottom, height)
+        width, height = right - left, bottom - top
+        raw = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
         data = raw.data
         rgb = bytearray(3 * width * height)
         rgb[0::3] = data[2::4]
         rgb[1::3] = data[1::4]
         rgb[2::3] = data[0::4]
-        return Image(width, height, bytes(rgb))
+        return Image(width, height, bytes(rgb), left, top)
+
+    def cursor_box(self, menu):
+        """The dark box of the menu's cursor from a screenshot, or None
+        while the menu shows no cursor-sized one: a window that has not
+        painted yet is dark all over."""
+        box = self.screenshot(menu).dark_box(*CURSOR_BAND)
+        if box is None or box[2] - box[0] >= CURSOR_SIZE[0] or box[3] - box[1] >= CURSOR_SIZE[1]:
+            return None
+        return box
 
     def exit_status(self, timeout):
         try:

@@ -13,11 +13,14 @@ build="${HOPSEL_BUILD_DIR:-$root/build}"
 tests=false
 [[ "${1:-}" == "--tests" ]] && tests=true
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+# qt6-wayland: on a Wayland desktop the game's windows are the
+# compositor's own, not X windows by way of Xwayland.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core)
 if $tests; then
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
-               desktop-file-utils appstream dpkg-dev file lintian man-db)
+               desktop-file-utils appstream dpkg-dev file lintian man-db
+               openbox weston)
 fi
 
 sudo_if_needed() {

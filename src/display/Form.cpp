@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace display {
 
@@ -31,6 +32,25 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override { m_form.deliverResize(); }
+    // A window manager tells the size of its frame only once the window is
+    // shown, or later when the frame changes (a new decoration, a state
+    // without a title bar). The client area keeps its size, so no resize
+    // event comes; the window moves, is exposed or changes state instead.
+    bool event(QEvent *event) override
+    {
+        const bool handled = QWidget::event(event);
+        if (event->type() == QEvent::Move || event->type() == QEvent::Show
+            || event->type() == QEvent::WindowStateChange)
+            m_form.deliverFrameChange();
+        return handled;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == windowHandle() && event->type() == QEvent::Expose)
+            m_form.deliverFrameChange();
+        return false;
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         m_form.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
@@ -94,6 +114,7 @@ void Form::show()
 void Form::load()
 {
     m_widget = std::make_unique<FormWidget>(*this);
+    m_hidden = false;
     m_platform.addLoaded(this);
     m_caption = m_layout.caption;
     m_widget->setWindowTitle(QString::fromStdString(m_caption));
@@ -120,6 +141,8 @@ void Form::load()
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
+    if (QWindow *window = m_widget->windowHandle())
+        window->installEventFilter(m_widget.get());
     // A window that opens takes the keyboard, as a newly shown window does
     // on any desktop (showing already puts it in front).
     m_widget->activateWindow();
@@ -168,8 +191,16 @@ bool Form::handlersRun() const
 
 void Form::deliverResize()
 {
-    if (handlersRun())
-        onResize();
+    if (!handlersRun())
+        return;
+    m_resizedAt = outerSize();
+    onResize();
+}
+
+void Form::deliverFrameChange()
+{
+    if (m_widget && outerSize() != m_resizedAt)
+        deliverResize();
 }
 
 void Form::deliverKeyDown(int keyCode, int shift)
@@ -193,20 +224,37 @@ void Form::setWindowState(int state)
 {
     if (!m_widget)
         return;
-    const Qt::WindowStates current = m_widget->windowState();
-    if (state == 1) {
-        m_widget->setWindowState(current | Qt::WindowMinimized);
-    } else {
-        m_widget->setWindowState(current & ~Qt::WindowMinimized);
-        m_widget->show();
-        m_widget->raise();
-        m_widget->activateWindow();
+    if (state == 1)
+        putOutOfTheWay();
+    else
+        bringBack();
+}
+
+// Where the platform cannot undo a minimise (Wayland), the window is hidden
+// instead: it stays loaded with its controls, and showing it again gives
+// it back to the desktop as it was.
+void Form::putOutOfTheWay()
+{
+    if (!m_platform.canRestoreMinimised()) {
+        m_hidden = true;
+        m_widget->hide();
+        return;
     }
+    m_widget->setWindowState(m_widget->windowState() | Qt::WindowMinimized);
+}
+
+void Form::bringBack()
+{
+    m_hidden = false;
+    m_widget->setWindowState(m_widget->windowState() & ~Qt::WindowMinimized);
+    m_widget->show();
+    m_widget->raise();
+    m_widget->activateWindow();
 }
 
 int Form::windowState() const
 {
-    if (m_widget && (m_widget->windowState() & Qt::WindowMinimized))
+    if (m_widget && (m_hidden || (m_widget->windowState() & Qt::WindowMinimized)))
         return 1;
     return 0;
 }
@@ -225,14 +273,26 @@ std::string Form::caption() const
     return m_caption;
 }
 
+QSize Form::outerSize() const
+{
+    if (!m_widget)
+        return {};
+    // The native window knows the frame as the window manager last reported
+    // it; the widget's own copy is only brought up to date when the window
+    // moves or is resized.
+    if (const QWindow *window = m_widget->windowHandle())
+        return window->frameGeometry().size();
+    return m_widget->frameGeometry().size();
+}
+
 float Form::width() const
 {
-    return m_widget ? twipsFromPixels(m_widget->frameGeometry().width()) : 0.0f;
+    return twipsFromPixels(outerSize().width());
 }
 
 float Form::height() const
 {
-    return m_widget ? twipsFromPixels(m_widget->frameGeometry().height()) : 0.0f;
+    return twipsFromPixels(outerSize().height());
 }
 
 void Form::resizeTo(float widthTwips, float heightTwips)
@@ -240,7 +300,7 @@ void Form::resizeTo(float widthTwips, float heightTwips)
     if (!m_widget)
         return;
     // The frame's own thickness stays as the window manager draws it.
-    const QSize frameExtra = m_widget->frameGeometry().size() - m_widget->size();
+    const QSize frameExtra = outerSize() - m_widget->size();
     const int w = std::max(0, pixelsFromTwips(widthTwips) - frameExtra.width());
     const int h = std::max(0, pixelsFromTwips(heightTwips) - frameExtra.height());
     m_widget->resize(w, h);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <memory>
 #include <string>
 
@@ -26,7 +28,8 @@ struct FormLayout
 // subclass live as long as the program. show() loads it when needed:
 // createControls() builds the controls and timers, onLoad() runs, the window
 // appears and onResize() runs for the first time. While loaded, onResize()
-// runs at every size change and onKeyDown() gets the key-downs meant for the
+// runs at every change of the outer size, also when only the window
+// manager's frame changed, and onKeyDown() gets the key-downs meant for the
 // window itself. Closing it runs onUnload(), which cannot stop it, then
 // destroyControls() takes the controls and their timers away; a later show()
 // loads it again. When the program ends the window goes without a handler.
@@ -46,7 +49,8 @@ public:
     // The program ends: the window goes at once, and no handler runs.
     void discard();
 
-    // WindowState: 0 normal, 1 minimised. Ignored while not loaded.
+    // WindowState: 0 normal, 1 minimised (hidden where the platform cannot
+    // restore a minimised window). Ignored while not loaded.
     void setWindowState(int state);
     int windowState() const;
 
@@ -80,15 +84,21 @@ private:
     void unload(bool runHandler);
     bool handlersRun() const;
     void deliverResize();
+    void deliverFrameChange();
+    QSize outerSize() const; // pixels, frame included
     void deliverKeyDown(int keyCode, int shift);
     void deliverClose();
     void focusFirstControl();
+    void putOutOfTheWay();
+    void bringBack();
 
     Platform &m_platform;
     FormLayout m_layout;
     std::string m_caption;
     std::unique_ptr<FormWidget> m_widget;
+    QSize m_resizedAt; // the outer size the last Resize handler saw
     bool m_unloading = false;
+    bool m_hidden = false; // put out of the way by WindowState 1
 };
 
 } // namespace display

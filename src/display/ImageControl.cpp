@@ -3,29 +3,53 @@
 #include "Form.h"
 #include "Units.h"
 
-#include <QLabel>
-#include <QPixmap>
+#include <QPainter>
+#include <QWidget>
 
 namespace display {
 
+// Shows the picture at its natural size in logical pixels. On a dense
+// screen every picture pixel becomes a block of screen pixels: sampled
+// nearest-neighbour, never smoothed, so the picture stays crisp and shows
+// no colour it does not have.
+class ImageControlWidget : public QWidget
+{
+public:
+    ImageControlWidget(const Picture &picture, QWidget *parent)
+        : QWidget(parent)
+        , m_picture(picture)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(rect(), m_picture.image());
+    }
+
+private:
+    Picture m_picture;
+};
+
 ImageControl::ImageControl(Form &owner, int left, int top, const Picture &picture)
     : m_picture(picture)
-    , m_label(std::make_unique<QLabel>(owner.widget()))
+    , m_widget(std::make_unique<ImageControlWidget>(picture, owner.widget()))
     , m_top(static_cast<float>(top))
 {
-    m_label->setFocusPolicy(Qt::NoFocus);
+    m_widget->setFocusPolicy(Qt::NoFocus);
     // Clicks and keys go to the window, as for a control without events.
-    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_label->setPixmap(QPixmap::fromImage(picture.image()));
-    m_label->setGeometry(left, top, picture.width(), picture.height());
-    m_label->show();
+    m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_widget->setGeometry(left, top, picture.width(), picture.height());
+    m_widget->show();
 }
 
 ImageControl::~ImageControl() = default;
 
 float ImageControl::left() const
 {
-    return static_cast<float>(m_label->x());
+    return static_cast<float>(m_widget->x());
 }
 
 float ImageControl::top() const
@@ -36,7 +60,7 @@ float ImageControl::top() const
 void ImageControl::setTop(float top)
 {
     m_top = top;
-    m_label->move(m_label->x(), roundToPixel(top));
+    m_widget->move(m_widget->x(), roundToPixel(top));
 }
 
 } // namespace display

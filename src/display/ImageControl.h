@@ -4,11 +4,10 @@
 
 #include <memory>
 
-class QLabel;
-
 namespace display {
 
 class Form;
+class ImageControlWidget;
 
 // An image control: shows its picture at natural size, takes no focus and
 // handles no events. Its place is in pixels of the window's client area.
@@ -29,7 +28,7 @@ public:
 
 private:
     Picture m_picture;
-    std::unique_ptr<QLabel> m_label;
+    std::unique_ptr<ImageControlWidget> m_widget;
     float m_top;
 };
 

@@ -30,10 +30,19 @@ protected:
         // Only the damaged part is drawn, in its own place.
         painter.drawImage(event->rect().topLeft(), m_box.m_buffer,
                           event->rect().translated(-border, -border));
-        if (border > 0) {
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        if (border > 0)
+            paintBorder(painter, border);
+    }
+    // The frame is filled, not stroked: a stroked line is as wide as the
+    // screen's scale and would cover the inside's edge on a dense screen.
+    void paintBorder(QPainter &painter, int border)
+    {
+        const QColor colour = palette().color(QPalette::WindowText);
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), border), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
+        painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
+        painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
     }
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -63,14 +72,22 @@ PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
 
 PictureBox::~PictureBox() = default;
 
+// The inner size, each from its own dimension: a surface with no height
+// still has its width, though it has no buffer to draw in.
 float PictureBox::scaleWidth() const
 {
-    return static_cast<float>(m_buffer.width());
+    return static_cast<float>(innerSize().width());
 }
 
 float PictureBox::scaleHeight() const
 {
-    return static_cast<float>(m_buffer.height());
+    return static_cast<float>(innerSize().height());
+}
+
+QSize PictureBox::innerSize() const
+{
+    const int border = borderWidth();
+    return m_widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
 }
 
 float PictureBox::width() const
@@ -103,9 +120,7 @@ void PictureBox::setHeight(float twips)
 
 void PictureBox::resizeBuffer()
 {
-    const QSize inner = m_widget->size().shrunkBy(QMargins(borderWidth(), borderWidth(),
-                                                           borderWidth(), borderWidth()))
-                            .expandedTo(QSize(0, 0));
+    const QSize inner = innerSize();
     if (inner == m_buffer.size() && !m_buffer.isNull())
         return;
     if (inner.isEmpty()) {

@@ -87,6 +87,7 @@ public:
 private:
     friend class PictureBoxWidget;
     void resizeBuffer();
+    QSize innerSize() const;
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
     void deliverKeyDown(int keyCode, int shift);
 

@@ -3,9 +3,15 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <algorithm>
 
 namespace display {
+
+Platform::Platform()
+    : m_canRestoreMinimised(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+{
+}
 
 void Platform::beep()
 {

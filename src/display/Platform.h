@@ -17,7 +17,7 @@ class Form;
 class Platform
 {
 public:
-    Platform() = default;
+    Platform();
     Platform(const Platform &) = delete;
     Platform &operator=(const Platform &) = delete;
 
@@ -34,6 +34,13 @@ public:
     void setTimersRunBySelf(bool bySelf) { m_timersRunBySelf = bySelf; }
     bool timersRunBySelf() const { return m_timersRunBySelf; }
 
+    // Whether a minimised window can be brought back by the program.
+    // Wayland lets a client ask to be minimised but has no request to
+    // restore it; there a window is hidden instead of minimised (Form).
+    // Taken from the running platform; tests set it.
+    bool canRestoreMinimised() const { return m_canRestoreMinimised; }
+    void setCanRestoreMinimised(bool can) { m_canRestoreMinimised = can; }
+
 private:
     friend class Form;
     void addLoaded(Form *form);
@@ -44,6 +51,7 @@ private:
     int m_beeps = 0;
     bool m_ended = false;
     bool m_timersRunBySelf = true;
+    bool m_canRestoreMinimised = true;
 };
 
 } // namespace display

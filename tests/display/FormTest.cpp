@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -112,6 +113,16 @@ TEST_F(FormLifeCycle, OuterSizeIsInTwipsAndResizeRunsTheHandler)
     EXPECT_GT(form.resizes, before);
 }
 
+TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsOuterSizeRaisesNoResize)
+{
+    form.show();
+    const int before = form.resizes;
+    form.widget()->move(form.widget()->pos() + QPoint(30, 20));
+    form.setWindowState(1);
+    form.setWindowState(0);
+    EXPECT_EQ(form.resizes, before) << "Resize runs when the outer size changes, not when the window moves";
+}
+
 TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
 {
     form.show();
@@ -121,6 +132,47 @@ TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
     EXPECT_EQ(form.keys[0], std::make_pair(display::Key::Down, display::ShiftMask::Shift));
     EXPECT_EQ(form.keys[1], std::make_pair(display::Key::Down, 0));
 }
+
+// Where a minimised window cannot be restored (Wayland), WindowState 1
+// hides the window instead; either way it stays loaded and comes back.
+class FormOutOfTheWay : public ::testing::TestWithParam<bool>
+{
+};
+
+TEST_P(FormOutOfTheWay, WindowStateOneTakesTheWindowAwayAndZeroBringsItBack)
+{
+    const bool canRestore = GetParam();
+    display::Platform platform;
+    platform.setTimersRunBySelf(false);
+    platform.setCanRestoreMinimised(canRestore);
+    TestForm form(platform);
+    form.show();
+
+    form.setWindowState(1);
+    EXPECT_EQ(form.windowState(), 1);
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(form.unloads, 0);
+    if (canRestore)
+        EXPECT_TRUE(form.widget()->isMinimized());
+    else
+        EXPECT_FALSE(form.widget()->isVisible()) << "hidden where a minimise could not be undone";
+
+    form.setWindowState(0);
+    EXPECT_EQ(form.windowState(), 0);
+    EXPECT_TRUE(form.widget()->isVisible());
+    EXPECT_FALSE(form.widget()->isMinimized());
+
+    form.setWindowState(1);
+    form.show();
+    EXPECT_EQ(form.windowState(), 0) << "showing a loaded window brings it back";
+    EXPECT_TRUE(form.widget()->isVisible());
+    EXPECT_EQ(form.loads, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return std::string(param.param ? "Minimise" : "Hide");
+                         });
 
 TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
 {

@@ -3,6 +3,7 @@
 #include "display/DisplayError.h"
 
 #include <QWidget>
+#include <ostream>
 
 using pixelgrid::Grid;
 
@@ -38,6 +39,46 @@ TEST(PictureBox, NegativeSizeIsRefusedAndChangesNothing)
     f.surface->setWidth(0);
     EXPECT_FLOAT_EQ(f.surface->scaleWidth(), 0);
 }
+
+// A surface with no room inside in one dimension keeps its size in the
+// other: the physics still needs the playfield's width when the window is
+// too low for any height.
+struct InnerSizeCase
+{
+    const char *name;
+    bool singleBorder;
+    float widthTwips, heightTwips;
+    float scaleWidth, scaleHeight;
+};
+
+void PrintTo(const InnerSizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PictureBoxInnerSize : public ::testing::TestWithParam<InnerSizeCase>
+{
+};
+
+TEST_P(PictureBoxInnerSize, EachScaleSizeFollowsItsOwnDimension)
+{
+    const InnerSizeCase &c = GetParam();
+    SurfaceFixture f(pixelgrid::filled(6, 4, 'W'), c.singleBorder);
+    f.surface->setWidth(c.widthTwips);
+    f.surface->setHeight(c.heightTwips);
+    EXPECT_FLOAT_EQ(f.surface->scaleWidth(), c.scaleWidth);
+    EXPECT_FLOAT_EQ(f.surface->scaleHeight(), c.scaleHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureBoxInnerSize,
+    ::testing::Values(InnerSizeCase{"NoHeight", false, 60 * 15, 0, 60, 0},
+                      InnerSizeCase{"NoWidth", false, 0, 30 * 15, 0, 30},
+                      // 16 twips is one pixel: all border, nothing inside
+                      InnerSizeCase{"BorderOnlyHigh", true, 62 * 15, 16, 60, 0},
+                      InnerSizeCase{"BorderOnlyWide", true, 15, 32 * 15, 0, 30},
+                      InnerSizeCase{"NothingAtAll", true, 0, 0, 0, 0}),
+    ::testing::PrintToStringParamName());
 
 TEST(PictureBox, BufferStartsAsTheBackgroundPicture)
 {

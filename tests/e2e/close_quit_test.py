@@ -9,34 +9,32 @@ import sys
 import harness
 from harness import check
 
-CURSOR_BAND = (20, 168, 115, 466)
 
 
 def test(desktop):
     menu = desktop.window_titled("Hopsel ;)")
-    first = desktop.wait("the menu to be drawn", lambda: desktop.screenshot(menu).dark_box(*CURSOR_BAND))
+    first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
     known = {window.id for window, _, _ in desktop.windows()}
     desktop.key(menu, "Return")
     play = desktop.new_window(known)
-    desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == 3, timeout=5)
+    desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == 3)
 
     desktop.ask_to_close(play)
-    desktop.wait("the play window to go", lambda: not desktop.is_viewable(play), timeout=5)
+    desktop.wait("the play window to go", lambda: not desktop.is_viewable(play))
     desktop.wait("the menu to come back",
-                 lambda: desktop.is_viewable(menu) and desktop.wm_state(menu) == 1, timeout=5)
-    back = desktop.wait("the menu to be drawn again",
-                        lambda: desktop.screenshot(menu).dark_box(*CURSOR_BAND))
+                 lambda: desktop.is_viewable(menu) and desktop.wm_state(menu) == 1)
+    back = desktop.wait("the menu to be drawn again", lambda: desktop.cursor_box(menu))
     check(back[1] == first[1], "back from play the cursor is at y %d, not at the first entry (y %d)"
           % (back[1], first[1]))
     print("ok: closing the play window brings the menu back, cursor on the first entry")
 
     desktop.key(menu, "Down", "Down", "Down")
     quit_entry = desktop.wait("the cursor at Quit",
-                              lambda: (lambda b: b if b[1] == first[1] + 3 * 70 else None)(
-                                  desktop.screenshot(menu).dark_box(*CURSOR_BAND)), timeout=5)
+                              lambda: (lambda b: b if b and b[1] == first[1] + 3 * 70 else None)(
+                                  desktop.cursor_box(menu)))
     print("ok: three times Down puts the cursor at Quit, y %d" % quit_entry[1])
     desktop.key(menu, "Return")
-    status = desktop.exit_status(timeout=10)
+    status = desktop.exit_status(timeout=harness.PATIENCE)
     check(status is not None, "the program is still running after Enter on Quit")
     check(status == 0, "the program ended with status %d, not 0" % status)
     print("ok: Enter on Quit ends the program with status 0")

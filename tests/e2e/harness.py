@@ -1,9 +1,12 @@
 """The real Hopsel program in a private X server, driven only from outside.
 
-A Desktop starts its own Xvfb on a free display number (-displayfd), a tiny
-window manager (tinywm.py) and the program, and takes all of them down
+A Desktop starts its own Xvfb on a free display number (-displayfd), a
+window manager and the program, and takes all of them down
 again on every way out: the end of the with-block, an exception, a signal,
 or the death of the test process itself (the children get SIGKILL then).
+The window manager is our tiny one (tinywm.py: no frames, every request
+granted) unless a test asks for Debian's openbox, which frames its windows
+as a desktop does.
 
 Keys are real X key events from xdotool; screenshots come from ImageMagick's
 `import`. Only the motion samples, which must be taken within a few
@@ -23,6 +26,11 @@ from Xlib.protocol import event as xevent
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1280, 1024)
+# The menu's cursor stands beside the entries, left of the labels: in the
+# window's client area it keeps to x 24..110, and its oval to y 176.. and
+# below. The cursor picture is 87 x 76 pixels.
+CURSOR_BAND = (20, 168, 115, 466)
+CURSOR_SIZE = (87, 76)
 _PR_SET_PDEATHSIG = 1
 
 
@@ -39,7 +47,13 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, condition, timeout=10.0, interval=0.02):
+# How long a wait for a state may take before the test gives up. The states
+# come within a second on a quiet machine; the bound is for a shared and
+# busy one, and is only ever reached when something is wrong.
+PATIENCE = 30.0
+
+
+def wait_for(what, condition, timeout=PATIENCE, interval=0.02):
     """Polls condition() until it returns something true; that is returned."""
     deadline = time.monotonic() + timeout
     while True:
@@ -52,13 +66,16 @@ def wait_for(what, condition, timeout=10.0, interval=0.02):
 
 
 class Image:
-    """An RGB picture: width, height and a bytes object of r, g, b triples."""
+    """An RGB picture: width, height and a bytes object of r, g, b triples.
+    A part of a window keeps the window's coordinates: its top-left pixel
+    is (left, top)."""
 
-    def __init__(self, width, height, rgb):
+    def __init__(self, width, height, rgb, left=0, top=0):
         self.width, self.height, self.rgb = width, height, rgb
+        self.left, self.top = left, top
 
     def pixel(self, x, y):
-        i = 3 * (y * self.width + x)
+        i = 3 * ((y - self.top) * self.width + x - self.left)
         return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
 
     def dark_box(self, left, top, right, bottom, limit=50):
@@ -67,8 +84,8 @@ class Image:
         [top, bottom); None when there are none. The game's backgrounds are
         light and have no such pixels; the character's outline and the
         cursor's oval are made of them."""
-        right, bottom = min(right, self.width), min(bottom, self.height)
-        left, top = max(left, 0), max(top, 0)
+        right, bottom = min(right - self.left, self.width), min(bottom - self.top, self.height)
+        left, top = max(left - self.left, 0), max(top - self.top, 0)
         if right <= left or bottom <= top:
             return None
         mark = bytes(1 if value < limit else 0 for value in range(256))
@@ -83,7 +100,9 @@ class Image:
                 count += dark
                 x0, x1 = min(x0, left + row.find(1)), max(x1, left + row.rfind(1))
                 y0, y1 = min(y0, y), y
-        return (x0, y0, x1, y1, count) if count else None
+        if not count:
+            return None
+        return (x0 + self.left, y0 + self.top, x1 + self.left, y1 + self.top, count)
 
 
 def parse_ppm(data):
@@ -108,8 +127,9 @@ def parse_ppm(data):
 
 
 class Desktop:
-    def __init__(self, program):
+    def __init__(self, program, window_manager="tiny"):
         self.program = program
+        self.window_manager = window_manager
         self.processes = []
         self.game = None
         self.env = None
@@ -180,6 +200,16 @@ class Desktop:
         self.x.set_error_handler(lambda *args: None)
 
     def _start_window_manager(self):
+        if self.window_manager == "openbox":
+            check(shutil.which("openbox"), "openbox is missing: run scripts/setup.sh --tests")
+            self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+            # openbox names itself on the root window once it manages it.
+            check_atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            wait_for("openbox to start",
+                     lambda: self.x.screen().root.get_full_property(check_atom, X.AnyPropertyType),
+                     timeout=30)
+            return
         wm = self._spawn([sys.executable, os.path.join(HERE, "tinywm.py")],
                          stdout=subprocess.PIPE, text=True)
         check(wm.stdout.readline().strip() == "ready", "the window manager did not start")
@@ -198,10 +228,20 @@ class Desktop:
         except error.XError:
             return None
 
+    def _clients(self):
+        """The program's top-level windows: the window manager's list of
+        clients where it keeps one (openbox puts each inside a frame of
+        its own), else the root window's children."""
+        root = self.x.screen().root
+        listed = root.get_full_property(self.x.intern_atom("_NET_CLIENT_LIST"), X.AnyPropertyType)
+        if listed is not None:
+            return [self.x.create_resource_object("window", wid) for wid in listed.value]
+        return root.query_tree().children
+
     def windows(self):
         """(window, title, viewable) of every top-level window with a title."""
         found = []
-        for window in self.x.screen().root.query_tree().children:
+        for window in self._clients():
             title = self._title(window)
             if title is None:
                 continue
@@ -212,7 +252,7 @@ class Desktop:
             found.append((window, title, viewable))
         return found
 
-    def wait(self, what, condition, timeout=10.0, interval=0.02):
+    def wait(self, what, condition, timeout=PATIENCE, interval=0.02):
         """wait_for(), failing at once if the program has ended."""
         def alive_and(condition=condition):
             check(self.game.poll() is None,
@@ -220,7 +260,7 @@ class Desktop:
             return condition()
         return wait_for(what, alive_and, timeout, interval)
 
-    def window_titled(self, title, viewable=True, timeout=10.0):
+    def window_titled(self, title, viewable=True, timeout=PATIENCE):
         def look():
             for window, name, shown in self.windows():
                 if name == title and (shown or not viewable):
@@ -228,7 +268,7 @@ class Desktop:
             return None
         return self.wait("a window titled %r" % title, look, timeout)
 
-    def new_window(self, known, timeout=10.0):
+    def new_window(self, known, timeout=PATIENCE):
         """The first viewable titled top-level window that is not in `known`
         (a set of window ids)."""
         def look():
@@ -258,6 +298,15 @@ class Desktop:
     def size(self, window):
         geometry = window.get_geometry()
         return geometry.width, geometry.height
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager draws
+        around the window, None while it has not said."""
+        try:
+            prop = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+        except error.XError:
+            return None
+        return tuple(prop.value) if prop and len(prop.value) == 4 else None
 
     def ask_to_close(self, window):
         """What the close button does: a WM_DELETE_WINDOW message."""
@@ -294,16 +343,29 @@ class Desktop:
                               check=True, capture_output=True, timeout=20).stdout
         return parse_ppm(data)
 
-    def sample(self, window):
-        """The window's pixels now, read straight from the server (fast)."""
+    def sample(self, window, area=None):
+        """The window's pixels now, read straight from the server (fast);
+        only those in area = (left, top, right, bottom) when given."""
         width, height = self.size(window)
-        raw = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        left, top, right, bottom = area or (0, 0, width, height)
+        right, bottom = min(right, width), min(bottom, height)
+        width, height = right - left, bottom - top
+        raw = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
         data = raw.data
         rgb = bytearray(3 * width * height)
         rgb[0::3] = data[2::4]
         rgb[1::3] = data[1::4]
         rgb[2::3] = data[0::4]
-        return Image(width, height, bytes(rgb))
+        return Image(width, height, bytes(rgb), left, top)
+
+    def cursor_box(self, menu):
+        """The dark box of the menu's cursor from a screenshot, or None
+        while the menu shows no cursor-sized one: a window that has not
+        painted yet is dark all over."""
+        box = self.screenshot(menu).dark_box(*CURSOR_BAND)
+        if box is None or box[2] - box[0] >= CURSOR_SIZE[0] or box[3] - box[1] >= CURSOR_SIZE[1]:
+            return None
+        return box
 
     def exit_status(self, timeout):
         try:
@@ -312,11 +374,11 @@ class Desktop:
             return None
 
 
-def run(test):
+def run(test, window_manager="tiny"):
     """Runs test(desktop) against the program named on the command line."""
     program = sys.argv[1]
     try:
-        with Desktop(program) as desktop:
+        with Desktop(program, window_manager) as desktop:
             test(desktop)
     except Failure as failure:
         print("FAILED:", failure)

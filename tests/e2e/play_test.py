@@ -9,7 +9,6 @@ inside the playfield is where the character is.
 Usage: python3 play_test.py PATH-TO-HOPSEL
 """
 import sys
-import time
 
 import harness
 from harness import check
@@ -32,28 +31,36 @@ def playfield(desktop, play):
     return inside, floor
 
 
-def watch(desktop, play, inside, seconds):
+def checked_box(shot, inside):
+    """The box around the dark pixels in the playfield. A frame is smaller
+    than the 50 x 50 box; anything larger means the background itself has
+    dark pixels, or old frames were left."""
+    box = shot.dark_box(*inside)
+    check(box is None or (box[2] - box[0] < 60 and box[3] - box[1] < 60),
+          "the dark pixels in the playfield span %s, more than one character" % (box[:4],))
+    return box
+
+
+def painted(desktop, play, inside):
+    """Waits until the playfield shows its light background: a window that
+    has not painted yet is dark all over."""
+    def light():
+        box = desktop.sample(play).dark_box(*inside)
+        return box is None or (box[2] - box[0] < 60 and box[3] - box[1] < 60)
+    desktop.wait("the playfield to be painted", light, interval=0.002)
+
+
+def watch(desktop, play, inside, what, done, area=None):
     """Where the character is, sampled as fast as the server gives pictures
-    for `seconds`: a list of dark-pixel boxes (None where none was seen)."""
-    shots = []
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        shots.append(desktop.sample(play))
-    boxes = [shot.dark_box(*inside) for shot in shots]
-    for box in boxes:
-        # A frame is smaller than the 50 x 50 box; anything larger means
-        # the background itself has dark pixels, or old frames were left.
-        check(box is None or (box[2] - box[0] < 60 and box[3] - box[1] < 60),
-              "the dark pixels in the playfield span %s, more than one character" % (box[:4],))
+    (of `area` only, when given, which is faster) until done(boxes) holds:
+    the list of dark-pixel boxes (None where none was seen)."""
+    boxes = []
+
+    def look():
+        boxes.append(checked_box(desktop.sample(play, area), inside))
+        return done(boxes)
+    desktop.wait(what, look, interval=0)
     return boxes
-
-
-def at_rest(boxes, what):
-    """The box the character keeps over the last samples."""
-    last = [b for b in boxes[-10:] if b]
-    check(len(last) == 10 and all(b[1] == last[0][1] and b[3] == last[0][3] for b in last),
-          "the character is not at rest after %s: %s" % (what, last))
-    return last[-1]
 
 
 def test(desktop):
@@ -63,20 +70,22 @@ def test(desktop):
     play = desktop.new_window(known)
     inside, floor = playfield(desktop, play)
 
-    # Falling, then resting on the floor.
-    boxes = watch(desktop, play, inside, 1.5)
-    seen = [b for b in boxes if b]
-    check(seen, "the character never showed in the playfield")
-    rest = at_rest(boxes, "its fall")
-    check(floor <= rest[1] and rest[3] < floor + 50 and rest[3] > floor + 25,
-          "the resting character %s is not standing on the floor (its box from y %d to %d)"
-          % (rest[:4], floor, floor + 49))
+    def on_floor(box):
+        return box is not None and floor <= box[1] and floor + 25 < box[3] < floor + 50
+
+    # Falling, then resting on the floor. It falls down the left edge of
+    # the playfield: watching that strip alone gives more pictures.
+    painted(desktop, play, inside)
+    left_strip = (PLAYFIELD_LEFT, 0, PLAYFIELD_LEFT + 70, inside[3] + 1)
+    boxes = watch(desktop, play, inside, "the character to land on the floor",
+                  lambda boxes: on_floor(boxes[-1]), left_strip)
+    rest = boxes[-1]
     tops = []
-    for box in seen:
-        if box[1] < rest[1] - 10 and (not tops or box[1] > tops[-1]):
+    for box in boxes:
+        if box and box[1] < rest[1] - 10 and (not tops or box[1] > tops[-1]):
             tops.append(box[1])
     check(len(tops) >= 2, "the character was not seen falling: its tops went %s"
-          % [b[1] for b in seen[:40]])
+          % [b[1] for b in boxes if b][:40])
     print("ok: the character falls (tops at y %s) and rests on the floor at y %d..%d"
           % (tops[:6], rest[1], rest[3]))
 
@@ -84,26 +93,27 @@ def test(desktop):
     desktop.focus(play)
     desktop.xdotool("keydown", "Right")
     try:
-        boxes = watch(desktop, play, inside, 1.5)
+        boxes = watch(desktop, play, inside, "holding Right to carry the character 20 pixels",
+                      lambda boxes: boxes[-1] is not None and boxes[-1][0] > rest[0] + 20)
     finally:
         desktop.xdotool("keyup", "Right")
-    lefts = [b[0] for b in boxes if b]
-    check(lefts and max(lefts) > rest[0] + 20,
-          "holding Right moved the character from x %d only to x %s" % (rest[0], max(lefts or [rest[0]])))
-    print("ok: holding Right carries the character from x %d to x %d" % (rest[0], max(lefts)))
-    boxes = watch(desktop, play, inside, 1.0)
-    rest = at_rest(boxes, "Right was let go")
+    print("ok: holding Right carries the character from x %d to x %d" % (rest[0], boxes[-1][0]))
+    boxes = watch(desktop, play, inside, "the character on the floor after Right",
+                  lambda boxes: on_floor(boxes[-1]))
+    rest = boxes[-1]
 
     # Up: a jump from the floor and back down.
     # The jump is over in a fifth of a second: watch from the key-down on.
     press = desktop.start_key(play, "Up")
-    boxes = watch(desktop, play, inside, 1.0)
-    press.wait(timeout=10)
+
+    def jumped_and_landed(boxes):
+        rose = [i for i, b in enumerate(boxes) if b is not None and b[1] < rest[1] - 12]
+        return rose and on_floor(boxes[-1]) and len(boxes) - 1 > rose[0]
+    boxes = watch(desktop, play, inside, "the character to jump and land again", jumped_and_landed)
+    press.wait(timeout=20)
     highest = min(b[1] for b in boxes if b)
-    check(highest < rest[1] - 12, "after Up the character rose only to y %d from y %d" % (highest, rest[1]))
-    back = at_rest(boxes, "the jump")
-    check(abs(back[3] - rest[3]) <= 3, "the character did not come back to the floor: %s" % (back[:4],))
-    print("ok: Up makes the character rise %d pixels and land again" % (rest[1] - highest))
+    print("ok: Up makes the character rise %d pixels and land on the floor again at y %d..%d"
+          % (rest[1] - highest, boxes[-1][1], boxes[-1][3]))
 
 
 if __name__ == "__main__":

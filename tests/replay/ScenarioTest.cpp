@@ -104,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ScaleWidth=378", "ScaleHeight=238"}},
         Scenario{"AWindowTooLowKeepsThePlayfieldHeight", "key menu 13\nresize 3000 300\n",
                  {"ScaleWidth=178", "ScaleHeight=354"}},
+        Scenario{"AWindowTooLowForAnyPlayfieldKeepsItsWidth", "key menu 13\nresize 1235 416\ntick instant\n",
+                 // 1235 twips less 300 leave a 62-pixel playfield, 60 inside;
+                 // the 50-pixel box stays within it
+                 {"ScaleWidth=60", "ScaleHeight=0", "xPosX=0"}},
         Scenario{"ThePlayfieldSizeStaysAsItWasWhileClosed", "key menu 13\nresize 6000 4000\nclose play\n",
                  {"play=closed", "ScaleWidth=378", "ScaleHeight=238"}},
         Scenario{"PaintsCountOverEveryOpening",

@@ -1,0 +1,110 @@
+// The game as the hopsel program starts it, for the end-to-end test under a
+// Wayland compositor that has no input devices (weston's headless back
+// end). The player's keys and close requests come as lines on standard
+// input and enter Qt where the compositor's would:
+//
+//   key menu|play KEY   a key-down and key-up to that window; KEY is Return,
+//                       Up, Down, Left or Right
+//   close play          the compositor asks the play window to close
+//
+// Each line is answered with "done" once handled; what the compositor then
+// shows is for the test to see. The exit status is the game's own.
+#include "display/Platform.h"
+#include "menu/Window.h"
+#include "play/Level.h"
+#include "play/SharedState.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <QWindow>
+
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+QWindow *nativeWindow(const display::Form *form)
+{
+    return form && form->widget() ? form->widget()->windowHandle() : nullptr;
+}
+
+const std::map<std::string, Qt::Key> &keys()
+{
+    static const std::map<std::string, Qt::Key> names = {
+        {"Return", Qt::Key_Return}, {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
+    };
+    return names;
+}
+
+// A key as a compositor's keyboard gives it: to the window, which passes
+// it to its focused control.
+void pressKey(QWindow *window, Qt::Key key)
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &up);
+}
+
+std::string runLine(const std::string &line, menu::Window &menu)
+{
+    std::istringstream words(line);
+    std::string verb, target, key;
+    words >> verb >> target >> key;
+    QWindow *window = nativeWindow(target == "menu" ? static_cast<display::Form *>(&menu)
+                                                    : static_cast<display::Form *>(menu.level()));
+    if (!window)
+        return "error: the " + target + " window is not open";
+    if (verb == "key" && keys().count(key)) {
+        pressKey(window, keys().at(key));
+        return "done";
+    }
+    if (verb == "close") {
+        // What Qt's Wayland plugin does when the compositor sends the
+        // toplevel's close request.
+        window->close();
+        return "done";
+    }
+    return "error: unknown line '" + line + "'";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Hopsel");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    display::Platform platform;
+    platform.setEndHandler([] { QCoreApplication::exit(0); });
+    play::SharedState mShared;
+    menu::Window window(platform, mShared);
+    window.show();
+    std::cout << "platform " << QGuiApplication::platformName().toStdString() << std::endl;
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    std::string pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char chunk[256];
+        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(chunk, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (!platform.ended())
+                std::cout << runLine(line, window) << std::endl;
+        }
+    });
+    return QApplication::exec();
+}

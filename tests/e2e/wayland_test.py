@@ -1,0 +1,208 @@
+"""The game under a real Wayland compositor (weston, headless back end):
+opening play takes the menu off the screen, closing play brings it back,
+and Quit ends the program with status 0.
+
+A Wayland client can ask to be minimised but cannot ask to be restored, so
+this is the desktop where the menu used to stay lost. What is on the screen
+is read from the compositor itself: weston's scene graph (weston-debug)
+lists the windows it shows. A screenshot of each step is written to
+SHOT-DIR for a person to look at.
+
+The headless compositor has no keyboard, so the player's keys and close
+request are given to hopsel-wayland-session on standard input; it starts
+the game as the hopsel program does and hands them to Qt where the
+compositor's would arrive.
+
+Usage: python3 wayland_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
+"""
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+from harness import Failure, check, wait_for, _die_with_parent
+
+MENU = "Hopsel ;)"
+SOCKET = "hopsel-e2e"
+
+
+class Compositor:
+    """A private weston on the headless back end, in its own runtime
+    directory, gone with the with-block (or with this process)."""
+
+    def __init__(self, shots):
+        self.shots = shots
+        self.runtime = None
+        self.weston = None
+        self.env = None
+
+    def __enter__(self):
+        for tool in ("weston", "weston-debug", "weston-screenshooter"):
+            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        self.runtime = tempfile.mkdtemp(prefix="hopsel-wayland-")
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=SOCKET,
+                        QT_QPA_PLATFORM="wayland")
+        self.env.pop("DISPLAY", None)
+        self.log = open(os.path.join(self.runtime, "weston.log"), "w")
+        # Windows appear and go at once, so a screenshot shows each step
+        # as it ends, not a fade on its way.
+        config = os.path.join(self.runtime, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                      "focus-animation=none\n")
+        # --debug lets weston-debug and weston-screenshooter ask what is shown.
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--use-pixman",
+             "--width=1024", "--height=768", "--idle-time=0", "--config=" + config, "--debug"],
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        try:
+            wait_for("weston to show its desktop", lambda: self._alive() and self.scene() is not None,
+                     timeout=30)
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _alive(self):
+        check(self.weston.poll() is None, "weston ended: %s" % self.log_tail())
+        return True
+
+    def log_tail(self):
+        try:
+            with open(os.path.join(self.runtime, "weston.log")) as log:
+                return log.read()[-1500:]
+        except OSError:
+            return "(no log)"
+
+    def close(self):
+        if self.weston and self.weston.poll() is None:
+            self.weston.terminate()
+            try:
+                self.weston.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.weston.kill()
+                self.weston.wait()
+        if self.runtime:
+            self.log.close()
+            shutil.rmtree(self.runtime, ignore_errors=True)
+            self.runtime = None
+
+    def scene(self):
+        """The titles of the top-level windows weston shows now, or None if
+        it does not answer yet."""
+        try:
+            done = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True,
+                                  text=True, timeout=20)
+        except subprocess.TimeoutExpired:
+            return None
+        if done.returncode != 0 or "Output" not in done.stdout:
+            return None
+        return re.findall(r"top-level window '(.*)' of ", done.stdout)
+
+    def screenshot(self, name):
+        """Writes what the compositor shows to SHOT-DIR/name."""
+        os.makedirs(self.shots, exist_ok=True)
+        before = set(os.listdir(self.shots))
+        subprocess.run(["weston-screenshooter"], env=self.env, cwd=self.shots, timeout=20,
+                       capture_output=True)
+        new = [f for f in os.listdir(self.shots) if f not in before and f.startswith("wayland-screenshot")]
+        if new:
+            os.replace(os.path.join(self.shots, new[0]), os.path.join(self.shots, name))
+
+
+class Session:
+    """hopsel-wayland-session on the compositor: lines in, "done" out."""
+
+    def __init__(self, program, env):
+        self.process = subprocess.Popen([program], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         text=True, bufsize=1, preexec_fn=_die_with_parent)
+
+    def read_line(self, timeout=30):
+        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
+        check(ready, "the game did not answer within %d s" % timeout)
+        line = self.process.stdout.readline()
+        check(line, "the game ended (status %s) before it answered" % self.process.poll())
+        return line.strip()
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.read_line()
+        check(answer == "done", "the game answered %r to %r" % (answer, line))
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def test(compositor, program):
+    session = Session(program, compositor.env)
+    try:
+        platform = session.read_line()
+        check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
+
+        def shown(what, condition):
+            def look():
+                check(session.process.poll() is None,
+                      "the game ended (status %s) while waiting for %s" % (session.process.poll(), what))
+                titles = compositor.scene()
+                return titles if titles is not None and condition(titles) else None
+            try:
+                return wait_for(what, look, timeout=30, interval=0.1)
+            except Failure:
+                raise Failure("timed out waiting for %s; weston shows %s" % (what, compositor.scene()))
+
+        titles = shown("the menu on the screen", lambda t: t == [MENU])
+        compositor.screenshot("1-menu.png")
+        print("ok: weston shows the menu: %s" % titles)
+
+        session.send("key menu Return")
+        titles = shown("the play window instead of the menu", lambda t: MENU not in t and len(t) == 1)
+        compositor.screenshot("2-play.png")
+        print("ok: Enter on New Play: weston shows %s and no menu" % titles)
+
+        session.send("close play")
+        titles = shown("the menu back, the play window gone", lambda t: t == [MENU])
+        compositor.screenshot("3-menu-back.png")
+        print("ok: closing the play window brings the menu back: weston shows %s" % titles)
+
+        for key in ("Down", "Down", "Down", "Return"):
+            session.send("key menu " + key)
+        try:
+            status = session.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game is still running after Enter on Quit")
+        check(status == 0, "the game ended with status %d, not 0" % status)
+        print("ok: Enter on Quit ends the game with status 0")
+    finally:
+        session.close()
+
+
+def main():
+    program, shots = sys.argv[1], sys.argv[2]
+    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
+    try:
+        with Compositor(shots) as compositor:
+            try:
+                test(compositor, program)
+            except Failure:
+                print("weston's log ends:\n" + compositor.log_tail())
+                raise
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

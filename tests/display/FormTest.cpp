@@ -103,8 +103,8 @@ TEST_F(FormLifeCycle, OuterSizeIsInTwipsAndResizeRunsTheHandler)
     // draws around it.
     const QRect frame = form.widget()->frameGeometry();
     EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
-    EXPECT_FLOAT_EQ(form.width(), frame.width() * 15);
-    EXPECT_FLOAT_EQ(form.height(), frame.height() * 15);
+    EXPECT_FLOAT_EQ(form.width(), static_cast<float>(frame.width() * 15));
+    EXPECT_FLOAT_EQ(form.height(), static_cast<float>(frame.height() * 15));
     const int before = form.resizes;
     form.resizeTo(3000, 1500);
     EXPECT_FLOAT_EQ(form.width(), 3000);

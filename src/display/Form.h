@@ -13,11 +13,11 @@ class FormWidget;
 // How a window looks when it is first shown.
 struct FormLayout
 {
-    std::string caption;
+    std::string caption = {};
     int clientWidth = 0;  // pixels
     int clientHeight = 0; // pixels
     bool centreOnScreen = false;
-    std::string iconResource; // empty: the window has no icon of its own
+    std::string iconResource = {}; // empty: the window has no icon of its own
 };
 
 // A top-level window with the life cycle the game is written for.

@@ -23,8 +23,8 @@ struct PictureBoxSettings
     int height = 0;
     bool singleBorder = false; // a flat one-pixel frame in the window-text colour
     bool canFocus = true;      // takes the keyboard focus in creation (tab) order
-    std::optional<QColor> backColor; // empty: the desktop's window-background colour
-    Picture picture;                 // the unchanged background picture
+    std::optional<QColor> backColor = {}; // empty: the desktop's window-background colour
+    Picture picture = {};                 // the unchanged background picture
 };
 
 // The optional arguments of PaintPicture, named at the call:

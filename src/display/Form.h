@@ -20,7 +20,8 @@ struct FormLayout
     std::string iconResource = {}; // empty: the window has no icon of its own
 };
 
-// A top-level window with the life cycle the game is written for.
+// A top-level window whose handlers run at fixed points of its life, so a
+// window of the game only says what happens at each point.
 //
 // The Form object is the window's lasting part: it and the variables of a
 // subclass live as long as the program. show() loads it when needed:

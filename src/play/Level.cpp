@@ -17,7 +17,7 @@ namespace play {
 
 namespace {
 
-constexpr int InstantInterval = 1; // ms: as fast as the desktop's timers go
+constexpr int InstantInterval = 1; // ms: as often as there is a tick, 64 times a second
 constexpr int OneSecInterval = 100; // ms: ten animation ticks a second
 
 // The playfield follows the window's lower right corner with fixed margins.

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace display {
 
 // The Qt window behind a loaded Form. It only passes events on.

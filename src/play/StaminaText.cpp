@@ -1,5 +1,6 @@
 #include "StaminaText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>

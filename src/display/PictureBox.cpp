@@ -20,6 +20,9 @@ public:
         , m_box(box)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // What is drawn keeps its place when the surface grows; the buffer
+        // holds it at the top-left corner.
+        setAttribute(Qt::WA_StaticContents);
     }
 
 protected:

@@ -100,7 +100,7 @@ protected:
         level.RedrawSprite();
     }
 
-    // Where the background is darkest: the middle of its shadows.
+    // Where the background is darkest, deep in its shadows.
     QPoint darkestPoint() const
     {
         QPoint darkest;

@@ -33,6 +33,6 @@ inline constexpr int Alt = 4;
 int keyCodeFromQt(int qtKey);
 
 // The Shift argument for Qt keyboard modifiers (a Qt::KeyboardModifiers value).
-int shiftFromQt(int qtModifiers);
+int shiftFromQt(unsigned qtModifiers);
 
 } // namespace display

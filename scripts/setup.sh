@@ -47,15 +47,17 @@ if $tests && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     sudo_if_needed localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
 
-# The game alone needs no test libraries; the tests build everything.
+# The game alone needs no test libraries; the tests build everything, with
+# every compiler warning an error.
 configured_for_tests() {
     grep -q '^BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null &&
-        grep -q '^HOPSEL_BENCHMARKS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null
+        grep -q '^HOPSEL_BENCHMARKS:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null &&
+        grep -q '^HOPSEL_WERROR:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null
 }
 if $tests; then
     if [[ ! -f "$build/build.ninja" ]] || ! configured_for_tests; then
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DBUILD_TESTING=ON -DHOPSEL_BENCHMARKS=ON
+            -DBUILD_TESTING=ON -DHOPSEL_BENCHMARKS=ON -DHOPSEL_WERROR=ON
     fi
     cmake --build "$build"
 else

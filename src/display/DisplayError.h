@@ -17,10 +17,6 @@ public:
     }
 };
 
-} // namespace display
-
-namespace display {
-
 // Runs one step of a handler that goes on when a display operation is
 // refused: the step is skipped without a message.
 template<typename Step>

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace display {
 
 // The Qt window behind a loaded Form. It only passes events on.

@@ -15,14 +15,15 @@ class FormWidget;
 // How a window looks when it is first shown.
 struct FormLayout
 {
-    std::string caption;
+    std::string caption = {};
     int clientWidth = 0;  // pixels
     int clientHeight = 0; // pixels
     bool centreOnScreen = false;
-    std::string iconResource; // empty: the window has no icon of its own
+    std::string iconResource = {}; // empty: the window has no icon of its own
 };
 
-// A top-level window with the life cycle the game is written for.
+// A top-level window whose handlers run at fixed points of its life, so a
+// window of the game only says what happens at each point.
 //
 // The Form object is the window's lasting part: it and the variables of a
 // subclass live as long as the program. show() loads it when needed:

@@ -2,6 +2,8 @@
 
 #include "DisplayError.h"
 
+#include <algorithm>
+
 namespace display {
 
 ImageList::ImageList(std::vector<Picture> pictures)

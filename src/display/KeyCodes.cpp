@@ -44,7 +44,7 @@ int keyCodeFromQt(int qtKey)
     return 0;
 }
 
-int shiftFromQt(int qtModifiers)
+int shiftFromQt(unsigned qtModifiers)
 {
     int shift = 0;
     if (qtModifiers & Qt::ShiftModifier)

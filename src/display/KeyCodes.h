@@ -2,9 +2,11 @@
 
 namespace display {
 
-// Key codes as the game's handlers see them: the virtual-key numbers of the
-// desktop the game was designed on. The layer turns Qt's key events into
-// these once; handlers never see a Qt key.
+// Key codes as the game's handlers see them: one small number a key, the
+// same on every desktop, so that a replay script or a bug report can name a
+// key by its number. Letters and digits are their capitals' ASCII codes.
+// The layer turns Qt's key events into these once; handlers never see a Qt
+// key.
 namespace Key {
 inline constexpr int Back = 8;
 inline constexpr int Tab = 9;
@@ -31,6 +33,6 @@ inline constexpr int Alt = 4;
 int keyCodeFromQt(int qtKey);
 
 // The Shift argument for Qt keyboard modifiers (a Qt::KeyboardModifiers value).
-int shiftFromQt(int qtModifiers);
+int shiftFromQt(unsigned qtModifiers);
 
 } // namespace display

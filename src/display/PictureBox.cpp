@@ -20,6 +20,9 @@ public:
         , m_box(box)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // What is drawn keeps its place when the surface grows; the buffer
+        // holds it at the top-left corner.
+        setAttribute(Qt::WA_StaticContents);
     }
 
 protected:
@@ -163,20 +166,16 @@ QImage sourceRect(const Picture &picture, const QRect &source, const QColor &fil
 
 } // namespace
 
-void PictureBox::paintPicture(const Picture &picture, float x1, float y1,
-                              std::optional<float> width1, std::optional<float> height1,
-                              std::optional<float> x2, std::optional<float> y2,
-                              std::optional<float> width2, std::optional<float> height2,
-                              RasterOp rop)
+void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
 {
     if (picture.isNull())
         throw DisplayError("PaintPicture: no picture");
-    const QRect source(roundToPixel(x2.value_or(0)), roundToPixel(y2.value_or(0)),
-                       roundToPixel(width2.value_or(static_cast<float>(picture.width()))),
-                       roundToPixel(height2.value_or(static_cast<float>(picture.height()))));
+    const QRect source(roundToPixel(area.x2.value_or(0)), roundToPixel(area.y2.value_or(0)),
+                       roundToPixel(area.width2.value_or(static_cast<float>(picture.width()))),
+                       roundToPixel(area.height2.value_or(static_cast<float>(picture.height()))));
     const QRect target(roundToPixel(x1), roundToPixel(y1),
-                       roundToPixel(width1.value_or(static_cast<float>(source.width()))),
-                       roundToPixel(height1.value_or(static_cast<float>(source.height()))));
+                       roundToPixel(area.width1.value_or(static_cast<float>(source.width()))),
+                       roundToPixel(area.height1.value_or(static_cast<float>(source.height()))));
     if (source.width() <= 0 || source.height() <= 0 || target.width() <= 0 || target.height() <= 0)
         return;
     const QRect changed = target.intersected(m_buffer.rect());
@@ -188,7 +187,7 @@ void PictureBox::paintPicture(const Picture &picture, float x1, float y1,
         part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
     QPainter painter(&m_buffer);
-    painter.setCompositionMode(rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
+    painter.setCompositionMode(area.rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
                                                        : QPainter::CompositionMode_Source);
     painter.drawImage(target.topLeft(), part);
     painter.end();

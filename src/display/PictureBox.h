@@ -23,8 +23,20 @@ struct PictureBoxSettings
     int height = 0;
     bool singleBorder = false; // a flat one-pixel frame in the window-text colour
     bool canFocus = true;      // takes the keyboard focus in creation (tab) order
-    std::optional<QColor> backColor; // empty: the desktop's window-background colour
-    Picture picture;                 // the unchanged background picture
+    std::optional<QColor> backColor = {}; // empty: the desktop's window-background colour
+    Picture picture = {};                 // the unchanged background picture
+};
+
+// The optional arguments of PaintPicture, named at the call:
+//   paintPicture(frame, x, y, {.rop = RasterOp::SrcAnd})
+// Left out, width1 x height1 is the source's size, (x2, y2) is (0, 0) and
+// width2 x height2 the whole picture.
+struct PaintArea
+{
+    std::optional<float> width1 = {}, height1 = {}; // the size drawn on the surface
+    std::optional<float> x2 = {}, y2 = {};          // the part of the picture drawn
+    std::optional<float> width2 = {}, height2 = {};
+    RasterOp rop = RasterOp::SrcCopy;
 };
 
 // A picture surface with a persistent drawing buffer: everything painted on
@@ -55,16 +67,11 @@ public:
 
     // PaintPicture: draws the rectangle (x2, y2, width2, height2) of the
     // picture at (x1, y1), stretched to width1 x height1, combined with the
-    // surface by `rop`. Left out: width1/height1 are the source size, x2/y2
-    // are 0, width2/height2 the whole picture. Values are pixels, rounded
-    // to whole ones; nothing is drawn outside the surface. Where the source
-    // rectangle reaches beyond the picture, the surface's background colour
-    // stands in for it.
-    void paintPicture(const Picture &picture, float x1, float y1,
-                      std::optional<float> width1 = {}, std::optional<float> height1 = {},
-                      std::optional<float> x2 = {}, std::optional<float> y2 = {},
-                      std::optional<float> width2 = {}, std::optional<float> height2 = {},
-                      RasterOp rop = RasterOp::SrcCopy);
+    // surface by `rop` (see PaintArea). Values are pixels, rounded to whole
+    // ones; nothing is drawn outside the surface. Where the source rectangle
+    // reaches beyond the picture, the surface's background colour stands in
+    // for it.
+    void paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area = {});
 
     // How many PaintPicture calls changed the buffer.
     int paintCount() const { return m_paintCount; }

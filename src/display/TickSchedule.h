@@ -2,18 +2,19 @@
 
 namespace display {
 
-// When a repeating timer is due, on a clock that only ticks every 1/64 s.
+// When a repeating timer is due, on a grid of 1/64 s.
 //
-// The game was written for a desktop whose timers cannot fire more often
-// than its clock interrupt, 64 times a second. The physics timer asks for
-// 1 ms and every speed in the game is "per tick", so the game's pace rests
-// on that 15.625 ms floor: a true 1 ms timer would run it about fifteen
-// times too fast. We keep the floor on purpose.
+// Every speed in the game is per tick, and the game is tuned for 64 physics
+// ticks a second. The physics timer asks for 1 ms, "as often as there is a
+// tick", and no interval is shorter than 1/64 s, 15.625 ms: a timer that
+// really fired every millisecond would run the game about fifteen times too
+// fast, and at a pace that depended on the machine.
 //
 // Due times are kept on an exact grid from the start, so 15.625 ms comes
 // out right on average though Qt counts whole milliseconds. A handler that
-// overruns does not cause a burst of catch-up events: like the old
-// desktop, a late timer fires once and the grid moves on from there.
+// overruns does not cause a burst of catch-up events: a late timer fires
+// once and the grid moves on from there, so a slow moment slows the game
+// down for that moment instead of making the character jump ahead.
 class TickSchedule
 {
 public:

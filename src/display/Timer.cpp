@@ -24,8 +24,6 @@ public:
         m_qtTimer.start(m_schedule.delayFrom(0));
     }
 
-    double period() const { return m_schedule.period(); }
-
 private:
     void onTimeout()
     {
@@ -46,7 +44,6 @@ private:
 
 Timer::Timer(Form &owner, int intervalMs, std::function<void()> onTimer)
     : m_owner(owner)
-    , m_interval(intervalMs)
     , m_onTimer(std::move(onTimer))
 {
     if (owner.platform().timersRunBySelf())
@@ -54,11 +51,6 @@ Timer::Timer(Form &owner, int intervalMs, std::function<void()> onTimer)
 }
 
 Timer::~Timer() = default;
-
-double Timer::period() const
-{
-    return TickSchedule(m_interval).period();
-}
 
 void Timer::fire()
 {

@@ -21,17 +21,12 @@ public:
     Timer(const Timer &) = delete;
     Timer &operator=(const Timer &) = delete;
 
-    int interval() const { return m_interval; }
-    // The interval the timer really keeps, in ms.
-    double period() const;
-
     // Raises one Timer event now.
     void fire();
 
 private:
     class Clock;
     Form &m_owner;
-    int m_interval;
     std::function<void()> m_onTimer;
     std::unique_ptr<Clock> m_clock;
 };

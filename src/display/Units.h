@@ -14,8 +14,8 @@ inline constexpr float twipsFromPixels(double pixels)
     return static_cast<float>(pixels * TwipsPerPixel);
 }
 
-// Rounds to the nearest whole pixel, halves to the even one, as the old
-// desktop did when it turned a real coordinate into a pixel.
+// Rounds a real coordinate to the nearest whole pixel, halves to the even
+// one, so that places at half pixels do not all drift the same way.
 inline int roundToPixel(double value)
 {
     return static_cast<int>(std::nearbyint(value));

@@ -15,13 +15,13 @@ enum Entry { NewPlay = 0, Load = 1, Options = 2, Quit = 3 };
 
 display::FormLayout menuLayout()
 {
-    display::FormLayout layout;
-    layout.caption = "Hopsel ;)";
-    layout.clientWidth = 405;
-    layout.clientHeight = 466;
-    layout.centreOnScreen = true;
-    layout.iconResource = assets::ProgramIcon;
-    return layout;
+    return {
+        .caption = "Hopsel ;)",
+        .clientWidth = 405,
+        .clientHeight = 466,
+        .centreOnScreen = true,
+        .iconResource = assets::ProgramIcon,
+    };
 }
 
 } // namespace

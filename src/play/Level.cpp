@@ -17,7 +17,7 @@ namespace play {
 
 namespace {
 
-constexpr int InstantInterval = 1; // ms: as fast as the desktop's timers go
+constexpr int InstantInterval = 1; // ms: as often as there is a tick, 64 times a second
 constexpr int OneSecInterval = 100; // ms: ten animation ticks a second
 
 // The playfield follows the window's lower right corner with fixed margins.
@@ -26,37 +26,33 @@ constexpr float PlayfieldWidthMargin = 300;  // twips
 
 display::FormLayout levelLayout()
 {
-    display::FormLayout layout;
-    layout.caption = "Form1";
-    layout.clientWidth = 508;
-    layout.clientHeight = 379;
-    return layout;
+    return {.caption = "Form1", .clientWidth = 508, .clientHeight = 379};
 }
 
 display::PictureBoxSettings playfieldSettings()
 {
-    display::PictureBoxSettings settings;
-    settings.left = 32;
-    settings.top = 0;
-    settings.width = 609;
-    settings.height = 457;
-    settings.singleBorder = true;
-    settings.canFocus = true;
-    settings.picture = display::Picture::fromResource(assets::PlayBackground);
-    return settings;
+    return {
+        .left = 32,
+        .top = 0,
+        .width = 609,
+        .height = 457,
+        .singleBorder = true,
+        .canFocus = true,
+        .picture = display::Picture::fromResource(assets::PlayBackground),
+    };
 }
 
 display::PictureBoxSettings stripSettings()
 {
-    display::PictureBoxSettings settings;
-    settings.left = 8;
-    settings.top = 8;
-    settings.width = 25;
-    settings.height = 97;
-    settings.canFocus = true;
-    settings.backColor = QColor(255, 255, 255);
-    settings.picture = display::Picture::fromResource(assets::PlayStrip);
-    return settings;
+    return {
+        .left = 8,
+        .top = 8,
+        .width = 25,
+        .height = 97,
+        .canFocus = true,
+        .backColor = QColor(255, 255, 255),
+        .picture = display::Picture::fromResource(assets::PlayStrip),
+    };
 }
 
 display::ImageListArray spriteSets()

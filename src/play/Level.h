@@ -31,8 +31,8 @@ public:
     ~Level() override;
 
     const LevelState &state() const { return m_state; }
+    // For the benchmarks, which steer the character directly.
     LevelState &state() { return m_state; }
-    const SharedState &shared() const { return m_shared; }
 
     // The controls while loaded, else nullptr.
     display::PictureBox *Picture1() const;

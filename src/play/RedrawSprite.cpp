@@ -38,10 +38,12 @@ void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const dis
         return;
 
     display::skipOnError([&] {
-        Picture1.paintPicture(Picture1.picture(), static_cast<float>(mShared.xLastX),
-                              static_cast<float>(mShared.xLastY), RepairSquare, RepairSquare,
-                              static_cast<float>(mShared.xLastX), static_cast<float>(mShared.xLastY),
-                              RepairSquare, RepairSquare, display::RasterOp::SrcCopy);
+        const auto x = static_cast<float>(mShared.xLastX);
+        const auto y = static_cast<float>(mShared.xLastY);
+        Picture1.paintPicture(Picture1.picture(), x, y,
+                              {.width1 = RepairSquare, .height1 = RepairSquare, .x2 = x, .y2 = y,
+                               .width2 = RepairSquare, .height2 = RepairSquare,
+                               .rop = display::RasterOp::SrcCopy});
     });
 
     mShared.xLastSet = mShared.xAnimSet;
@@ -52,7 +54,7 @@ void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const dis
     display::skipOnError([&] {
         Picture1.paintPicture(frame(spriteSet(iList, mShared.xAnimSet), mShared.xFrame),
                               static_cast<float>(mShared.xPosX), static_cast<float>(mShared.xPosY),
-                              {}, {}, {}, {}, {}, {}, display::RasterOp::SrcAnd);
+                              {.rop = display::RasterOp::SrcAnd});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "StaminaText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,10 +11,9 @@ namespace {
 
 constexpr int SignificantDigits = 15;
 
-// Drops trailing zeros after the point, and the point itself if nothing
-// follows it.
-// std::to_chars, unlike printf, ignores the user's locale: the caption
-// always shows a point, never a comma.
+// `value` written with `precision` digits after the point (fixed) or after
+// the first digit (scientific). std::to_chars, unlike printf, ignores the
+// user's locale: the caption always shows a point, never a comma.
 std::string formatted(double value, std::chars_format format, int precision)
 {
     char buffer[64];
@@ -21,6 +21,8 @@ std::string formatted(double value, std::chars_format format, int precision)
     return std::string(buffer, result.ptr);
 }
 
+// Drops trailing zeros after the point, and the point itself if nothing
+// follows it.
 void trimFraction(std::string &digits)
 {
     if (digits.find('.') == std::string::npos)

@@ -1,6 +1,7 @@
 // The generator's own encoders: what they write decodes back to exactly the
 // pixels they were given, including the cases small sprites never reach (a
 // full LZW table, long runs, odd literal stretches).
+#include "CaseNames.h"
 #include "ImageFiles.h"
 #include "PixelGrid.h"
 
@@ -13,6 +14,8 @@
 #include <string>
 
 namespace {
+
+using casenames::PrintTo;
 
 QImage decode(const QByteArray &bytes, int index = 0)
 {
@@ -53,11 +56,6 @@ struct EncoderCase
     QImage image;
 };
 
-std::ostream &operator<<(std::ostream &out, const EncoderCase &c)
-{
-    return out << c.name;
-}
-
 class RoundTrip : public ::testing::TestWithParam<EncoderCase>
 {
 };
@@ -87,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Large and varied enough to fill the 4096-entry table
                       // several times over.
                       EncoderCase{"GifFullTable", assetgen::encodeGif, noise(320, 240, 255)}),
-    [](const ::testing::TestParamInfo<EncoderCase> &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(Encoders, RefuseMoreColoursThanThePaletteHolds)
 {

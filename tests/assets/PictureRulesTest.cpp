@@ -2,6 +2,7 @@
 // their sizes and in their formats, and laid out so the menu cursor only ever
 // covers white and the playfield stays light.
 #include "AssetPaths.h"
+#include "CaseNames.h"
 #include "PixelStats.h"
 #include "display/Picture.h"
 
@@ -15,6 +16,8 @@
 
 namespace {
 
+using casenames::PrintTo;
+
 using pixelstats::inkBounds;
 using pixelstats::isPureWhite;
 
@@ -25,11 +28,6 @@ struct PictureCase
     QSize size;
     const char *format; // as QImageReader names it
 };
-
-std::ostream &operator<<(std::ostream &out, const PictureCase &c)
-{
-    return out << c.name;
-}
 
 const PictureCase PictureCases[] = {
     {"Icon", assets::ProgramIcon, {32, 32}, "ico"},
@@ -54,7 +52,7 @@ TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
-                         [](const ::testing::TestParamInfo<PictureCase> &c) { return std::string(c.param.name); });
+                         casenames::byName);
 
 TEST(StoredFormats, BitmapsAreEightBitRunLengthOrTwentyFourBitPlain)
 {
@@ -175,11 +173,6 @@ struct LabelCase
     int bottom;
 };
 
-std::ostream &operator<<(std::ostream &out, const LabelCase &c)
-{
-    return out << c.name;
-}
-
 const LabelCase LabelCases[] = {
     {"NewPlay", 0, 197, 218}, {"Load", 1, 270, 291}, {"Options", 2, 341, 368}, {"Quit", 3, 411, 433}};
 
@@ -225,7 +218,7 @@ TEST_P(BackdropLabel, CursorPlaceIsWhiteOrNearlyWhite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, BackdropLabel, ::testing::ValuesIn(LabelCases),
-                         [](const ::testing::TestParamInfo<LabelCase> &c) { return std::string(c.param.name); });
+                         casenames::byName);
 
 // --- The cursor, the background and the strip ----------------------------
 

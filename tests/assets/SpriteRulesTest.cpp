@@ -2,6 +2,7 @@
 // program: the frames the image lists load, in their order and sizes, with a
 // pure white surround that the SRCAND redraw makes vanish.
 #include "AssetPaths.h"
+#include "CaseNames.h"
 #include "PixelStats.h"
 #include "display/ImageList.h"
 
@@ -15,6 +16,8 @@
 
 namespace {
 
+using casenames::PrintTo;
+
 using pixelstats::isNearWhite;
 using pixelstats::isPureWhite;
 
@@ -24,11 +27,6 @@ struct SetCase
     int set;
     std::vector<QSize> sizes; // in frame order
 };
-
-std::ostream &operator<<(std::ostream &out, const SetCase &c)
-{
-    return out << c.name;
-}
 
 const std::vector<QSize> Standing(3, QSize(34, 41));
 const std::vector<QSize> Running(4, QSize(34, 41));
@@ -170,7 +168,7 @@ TEST_P(SpriteSetRules, EveryFrameFitsInsideTheRepairSquare)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSets, SpriteSetRules, ::testing::ValuesIn(SetCases),
-                         [](const ::testing::TestParamInfo<SetCase> &c) { return std::string(c.param.name); });
+                         casenames::byName);
 
 // One character in all 38 frames: the frames share a small palette, and each
 // shows the red plume of the helmet.

@@ -1,6 +1,7 @@
 // ClippedTransparentBlt on memory surfaces: the one cut per axis, far edge
 // first, clipping switched off by a zero size, and the overflow checks.
 // Every case runs along both axes.
+#include "CaseNames.h"
 #include "SpriteLines.h"
 #include "blit/DirectDraw.h"
 #include "blit/OverflowError.h"
@@ -12,6 +13,8 @@
 using spritelines::Axis;
 
 namespace {
+
+using casenames::PrintTo;
 
 constexpr int Min = std::numeric_limits<int>::min();
 constexpr int Max = std::numeric_limits<int>::max();
@@ -32,11 +35,6 @@ struct ClipCase
     bool succeeds;        // whether TransparentBlt reports success
     const char *expected; // what the destination line shows, see SpriteLines.h
 };
-
-void PrintTo(const ClipCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 // A blank destination and a numbered source laid out along one axis.
 class LineSurfaces
@@ -80,12 +78,6 @@ protected:
     LineSurfaces m_line{GetParam()};
 };
 
-template <typename Case>
-std::string caseName(const ::testing::TestParamInfo<std::tuple<Case, Axis>> &info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + spritelines::axisName(std::get<1>(info.param));
-}
-
 const auto bothAxes = ::testing::Values(Axis::Horizontal, Axis::Vertical);
 
 } // namespace
@@ -116,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
             ClipCase{"ClipOffAtTheFarEdge", 90, 30, 0, 0, true, "90-100:0-10"},
             ClipCase{"ClipOffBeyondTheSurface", 120, 30, 0, 0, true, ""}),
         bothAxes),
-    caseName<ClipCase>);
+    casenames::byName);
 
 TEST_P(ClippedTransparentBltAxis, OverhangingBothEdgesLeavesTheSourceStartAlone)
 {
@@ -130,7 +122,7 @@ TEST_P(ClippedTransparentBltAxis, OverhangingBothEdgesLeavesTheSourceStartAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, ClippedTransparentBltAxis, bothAxes,
-                         [](const auto &info) { return std::string(spritelines::axisName(info.param)); });
+                         casenames::byName);
 
 // Each sum or difference of the clip, made to overflow.
 class ClippedTransparentBltOverflow : public ClippedTransparentBltCase
@@ -158,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                            // the near cut is made.
                            ClipCase{"NearEdgeWhenEndingAtTheFarEdge", -10, 110, Max, 100, false, ""}),
                        bothAxes),
-    caseName<ClipCase>);
+    casenames::byName);
 
 TEST(ClippedTransparentBlt, UnknownHandleGivesZero)
 {

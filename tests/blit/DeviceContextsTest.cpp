@@ -1,6 +1,7 @@
 // Surfaces by handle and TransparentBlt between them, on their own: the
 // colour key, clipping at the destination, copies within one surface, and
 // the requests that fail.
+#include "CaseNames.h"
 #include "SpriteLines.h"
 #include "SurfaceFixture.h"
 #include "display/DeviceContexts.h"
@@ -12,6 +13,7 @@
 
 using display::DeviceContexts;
 using pixelgrid::Grid;
+using casenames::PrintTo;
 
 namespace {
 
@@ -76,11 +78,6 @@ struct KeyCase
     Grid expected;
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class TransparentBltKey : public ::testing::TestWithParam<KeyCase>
 {
 };
@@ -100,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TransparentBltKey,
                                            KeyCase{"Blue", 0xFF0000, {"RWMR"}},
                                            KeyCase{"TopByteIgnored", static_cast<int>(0xFFFF00FFu), {"RBWR"}},
                                            KeyCase{"NoColourOfTheSource", 0x00FF00, {"RBMR"}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         casenames::byName);
 
 struct PlaceCase
 {
@@ -109,11 +106,6 @@ struct PlaceCase
     int y;
     Grid expected;
 };
-
-void PrintTo(const PlaceCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class TransparentBltPlace : public ::testing::TestWithParam<PlaceCase>
 {
@@ -138,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"WhollyBelow", 0, 3, pixelgrid::filled(3, 3, 'W')},
                       PlaceCase{"FarOutAtTheEndsOfTheRange", 2147483647, -2147483647 - 1,
                                 pixelgrid::filled(3, 3, 'W')}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(TransparentBlt, OverlappingCopyWithinOneSurfaceReadsThePixelsAsTheyWere)
 {
@@ -169,11 +161,6 @@ struct FailureCase
     int srcX, srcY, srcWidth, srcHeight;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
 class TransparentBltFailure : public ::testing::TestWithParam<FailureCase>
 {
 };
@@ -203,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"SourcePastItsBottomEdge", 0, 0, 2, 2, 0, 1, 2, 2},
                       FailureCase{"SourceBeforeItsLeftEdge", 0, 0, 2, 2, -1, 0, 2, 2},
                       FailureCase{"SourceBeyondTheRange", 0, 0, 2, 2, 2147483647, 0, 2, 2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(TransparentBlt, UnknownHandleGivesZero)
 {

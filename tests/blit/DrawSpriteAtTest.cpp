@@ -1,6 +1,7 @@
 // DrawSpriteAt on memory surfaces: the anchor, the wrap flag tested bit by
 // bit, the copies along one axis each and their order, and what an overflow
 // leaves behind. The line cases run along both axes.
+#include "CaseNames.h"
 #include "SpriteLines.h"
 #include "blit/DirectDraw.h"
 #include "blit/OverflowError.h"
@@ -13,8 +14,11 @@
 using blit::DirectDraw;
 using pixelgrid::Grid;
 using spritelines::Axis;
+using casenames::PrintTo;
 
 namespace {
+
+using casenames::PrintTo;
 
 constexpr int Min = std::numeric_limits<int>::min();
 constexpr int Max = std::numeric_limits<int>::max();
@@ -35,11 +39,6 @@ struct SpriteCase
     int anchor;           // anchorX or anchorY
     const char *expected; // what the destination line shows, see SpriteLines.h
 };
-
-void PrintTo(const SpriteCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DrawSpriteAtLine : public ::testing::TestWithParam<std::tuple<SpriteCase, Axis>>
 {
@@ -64,11 +63,6 @@ protected:
     int m_dest = spritelines::blankSurface(m_contexts, spritelines::lineSize(axis(), destLength));
     int m_src = spritelines::numberedSurface(m_contexts, spritelines::lineSize(axis(), spriteLength));
 };
-
-std::string caseName(const ::testing::TestParamInfo<std::tuple<SpriteCase, Axis>> &info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + spritelines::axisName(std::get<1>(info.param));
-}
 
 } // namespace
 
@@ -104,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
             SpriteCase{"CentreOfAnEvenWidth", 15, 30, 100, 0, Centre, "0-29:0-29"},
             SpriteCase{"CentreBeforeZeroWraps", 10, 31, 100, -1, Centre, "0-25:5-30, 95-99:0-4"}),
         ::testing::Values(Axis::Horizontal, Axis::Vertical)),
-    caseName);
+    casenames::byName);
 
 // Each sum or difference made to overflow. Draws made before it stay: the
 // last case's copy lands before the main draw overflows.
@@ -134,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
             // works out srcX - destX = 0 - Min.
             SpriteCase{"MainDrawAfterTheCopy", Min, 30, Max, -1, 0, "0-28:1-29"}),
         ::testing::Values(Axis::Horizontal, Axis::Vertical)),
-    caseName);
+    casenames::byName);
 
 // A 2 x 2 sprite near each corner of a 5 x 5 surface, wrapping on both
 // axes: a copy shifted along each axis whose edge is out, none diagonally.
@@ -145,11 +139,6 @@ struct CornerCase
     int y;
     Grid expected;
 };
-
-void PrintTo(const CornerCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
 
 class DrawSpriteAtCorner : public ::testing::TestWithParam<CornerCase>
 {
@@ -174,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"BottomRight", 5, 5, pixelgrid::filled(5, 5, 'W')},
         CornerCase{"BottomLeft", -1, 5, {"GWWWW", "YWWWW", "WWWWW", "WWWWW", "WWWWW"}},
         CornerCase{"TopRight", 5, -1, {"BYWWW", "WWWWW", "WWWWW", "WWWWW", "WWWWW"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(DrawSpriteAt, DrawsTheHorizontalCopyThenTheVerticalCopyThenInPlace)
 {

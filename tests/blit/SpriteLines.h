@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaseNames.h"
 #include "PixelGrid.h"
 #include "display/DeviceContexts.h"
 
@@ -24,15 +25,12 @@ namespace spritelines {
 
 enum class Axis { Horizontal, Vertical };
 
-inline const char *axisName(Axis axis)
+// How test names and failure messages call an axis (see CaseNames.h).
+inline const char *caseName(Axis axis)
 {
     return axis == Axis::Horizontal ? "Horizontal" : "Vertical";
 }
-
-inline void PrintTo(Axis axis, std::ostream *os)
-{
-    *os << axisName(axis);
-}
+using casenames::PrintTo;
 
 // Across the tested axis, every sprite and surface is this wide.
 constexpr int crossSize = 3;

@@ -6,6 +6,7 @@
 #include "display/PictureBox.h"
 #include "display/Timer.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,13 +65,48 @@ TEST_F(FormLifeCycle, ClosingUnloadsAndAShowLoadsAnew)
 
 TEST_F(FormLifeCycle, TimersRaiseEventsOnlyWhileLoaded)
 {
+    // This window keeps its timer beyond unloading, so the timer itself
+    // must refuse to raise an event for a window that is gone.
+    form.destroy = [] {};
     form.show();
     timer->fire();
     EXPECT_EQ(ticks, 1);
-    display::Timer *stale = timer.get();
-    (void)stale;
     form.close();
-    EXPECT_EQ(timer, nullptr);
+    ASSERT_NE(timer, nullptr);
+    timer->fire();
+    EXPECT_EQ(ticks, 1) << "a timer event arrived after unloading";
+    form.show();
+    timer->fire();
+    EXPECT_EQ(ticks, 2) << "loaded again, its new timer raises events";
+}
+
+// On the real clock: once a window is closed, its timer raises no further
+// event, while another window's timer of the same interval goes on firing.
+TEST(FormTimerClock, NoEventArrivesAfterTheWindowCloses)
+{
+    display::Platform platform; // timers run by themselves
+    TestForm closing(platform), witness(platform);
+    std::unique_ptr<display::Timer> closingTimer, witnessTimer;
+    int closingTicks = 0, witnessTicks = 0;
+    closing.create = [&] { closingTimer = std::make_unique<display::Timer>(closing, 1, [&] { ++closingTicks; }); };
+    closing.destroy = [&] { closingTimer.reset(); };
+    witness.create = [&] { witnessTimer = std::make_unique<display::Timer>(witness, 1, [&] { ++witnessTicks; }); };
+    witness.destroy = [&] { witnessTimer.reset(); };
+    // Waits for events, not for a time: the timers' own ticks are the clock.
+    auto waitUntil = [](const auto &done) {
+        for (int i = 0; i < 100000 && !done(); ++i)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return done();
+    };
+
+    closing.show();
+    witness.show();
+    ASSERT_TRUE(waitUntil([&] { return closingTicks >= 2; })) << "the timers do not run";
+    closing.close();
+    const int ticksWhenClosed = closingTicks;
+    const int witnessWhenClosed = witnessTicks;
+    ASSERT_TRUE(waitUntil([&] { return witnessTicks >= witnessWhenClosed + 10; }));
+    EXPECT_EQ(closingTicks, ticksWhenClosed);
 }
 
 TEST_F(FormLifeCycle, EndingTheProgramRunsNoHandler)
@@ -104,8 +140,8 @@ TEST_F(FormLifeCycle, OuterSizeIsInTwipsAndResizeRunsTheHandler)
     // draws around it.
     const QRect frame = form.widget()->frameGeometry();
     EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
-    EXPECT_FLOAT_EQ(form.width(), frame.width() * 15);
-    EXPECT_FLOAT_EQ(form.height(), frame.height() * 15);
+    EXPECT_FLOAT_EQ(form.width(), static_cast<float>(frame.width() * 15));
+    EXPECT_FLOAT_EQ(form.height(), static_cast<float>(frame.height() * 15));
     const int before = form.resizes;
     form.resizeTo(3000, 1500);
     EXPECT_FLOAT_EQ(form.width(), 3000);

@@ -1,3 +1,4 @@
+#include "CaseNames.h"
 #include "display/KeyCodes.h"
 
 #include <Qt>
@@ -6,21 +7,22 @@
 #include <ostream>
 #include <string>
 
+namespace {
+
+using casenames::PrintTo;
+
 struct KeyCase
 {
+    const char *name;
     int qtKey;
     int code;
 };
 
-// Names each case after the code it expects, so a failure says which key.
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << "Qt key 0x" << std::hex << c.qtKey << std::dec << " -> " << c.code;
-}
-
 class KeyCodeFromQt : public ::testing::TestWithParam<KeyCase>
 {
 };
+
+} // namespace
 
 TEST_P(KeyCodeFromQt, GivesTheVirtualKeyNumber)
 {
@@ -28,20 +30,18 @@ TEST_P(KeyCodeFromQt, GivesTheVirtualKeyNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCodeFromQt,
-                         ::testing::Values(KeyCase{Qt::Key_Left, 37}, KeyCase{Qt::Key_Up, 38},
-                                           KeyCase{Qt::Key_Right, 39}, KeyCase{Qt::Key_Down, 40},
-                                           KeyCase{Qt::Key_Return, 13}, KeyCase{Qt::Key_Enter, 13},
-                                           KeyCase{Qt::Key_Tab, 9}, KeyCase{Qt::Key_Escape, 27},
-                                           KeyCase{Qt::Key_Space, 32}, KeyCase{Qt::Key_A, 65},
-                                           KeyCase{Qt::Key_Z, 90}, KeyCase{Qt::Key_0, 48},
-                                           KeyCase{Qt::Key_9, 57}, KeyCase{Qt::Key_F1, 112},
-                                           KeyCase{Qt::Key_F12, 123}, KeyCase{Qt::Key_Shift, 16},
-                                           KeyCase{Qt::Key_Delete, 46},
-                                           KeyCase{Qt::Key_unknown, 0}),
-                         [](const ::testing::TestParamInfo<KeyCase> &info) {
-                             return "Case" + std::to_string(info.index) + "_code"
-                                    + std::to_string(info.param.code);
-                         });
+                         ::testing::Values(KeyCase{"Left", Qt::Key_Left, 37}, KeyCase{"Up", Qt::Key_Up, 38},
+                                           KeyCase{"Right", Qt::Key_Right, 39}, KeyCase{"Down", Qt::Key_Down, 40},
+                                           KeyCase{"Return", Qt::Key_Return, 13},
+                                           KeyCase{"KeypadEnter", Qt::Key_Enter, 13},
+                                           KeyCase{"Tab", Qt::Key_Tab, 9}, KeyCase{"Escape", Qt::Key_Escape, 27},
+                                           KeyCase{"Space", Qt::Key_Space, 32}, KeyCase{"LetterA", Qt::Key_A, 65},
+                                           KeyCase{"LetterZ", Qt::Key_Z, 90}, KeyCase{"Digit0", Qt::Key_0, 48},
+                                           KeyCase{"Digit9", Qt::Key_9, 57}, KeyCase{"F1", Qt::Key_F1, 112},
+                                           KeyCase{"F12", Qt::Key_F12, 123}, KeyCase{"Shift", Qt::Key_Shift, 16},
+                                           KeyCase{"Delete", Qt::Key_Delete, 46},
+                                           KeyCase{"UnknownKeyHasNoCode", Qt::Key_unknown, 0}),
+                         casenames::byName);
 
 TEST(ShiftFromQt, CarriesShiftCtrlAndAltAsBits)
 {

@@ -3,8 +3,6 @@
 #include "SurfaceFixture.h"
 #include "display/DisplayError.h"
 
-#include <optional>
-
 using display::RasterOp;
 using pixelgrid::Grid;
 
@@ -34,14 +32,14 @@ TEST(PaintPicture, SourceRectangleTakesPartOfThePicture)
     SurfaceFixture f(pixelgrid::filled(4, 3, 'W'));
     const auto picture = pixelgrid::pictureFromGrid({"RGBY", "KMgd"});
     // Columns 1..2 of row 1: "Mg".
-    f.surface->paintPicture(picture, 0, 2, std::nullopt, std::nullopt, 1.0f, 1.0f, 2.0f, 1.0f);
+    f.surface->paintPicture(picture, 0, 2, {.x2 = 1, .y2 = 1, .width2 = 2, .height2 = 1});
     EXPECT_EQ(f.shown(), (Grid{"WWWW", "WWWW", "MgWW"}));
 }
 
 TEST(PaintPicture, TargetSizeStretchesThePicture)
 {
     SurfaceFixture f(pixelgrid::filled(4, 4, 'W'));
-    f.surface->paintPicture(pixelgrid::pictureFromGrid(sprite), 0, 0, 4.0f, 2.0f);
+    f.surface->paintPicture(pixelgrid::pictureFromGrid(sprite), 0, 0, {.width1 = 4, .height1 = 2});
     EXPECT_EQ(f.shown(), (Grid{
                              "RRGG",
                              "BBKK",
@@ -68,8 +66,7 @@ TEST(PaintPicture, SrcAndCombinesEachChannelAndWhiteLeavesTheSurface)
     // Background: red, green, grey, white; the picture ANDs white, yellow,
     // cyan and black onto them.
     SurfaceFixture f({"RGgW"});
-    f.surface->paintPicture(pixelgrid::pictureFromGrid({"WYcK"}), 0, 0, std::nullopt, std::nullopt,
-                            std::nullopt, std::nullopt, std::nullopt, std::nullopt, RasterOp::SrcAnd);
+    f.surface->paintPicture(pixelgrid::pictureFromGrid({"WYcK"}), 0, 0, {.rop = RasterOp::SrcAnd});
     const QImage &buffer = f.surface->buffer();
     EXPECT_EQ(buffer.pixel(0, 0) & 0xFFFFFF, 0xFF0000u); // red & white
     EXPECT_EQ(buffer.pixel(1, 0) & 0xFFFFFF, 0x00FF00u); // green & yellow
@@ -85,8 +82,7 @@ TEST(PaintPicture, SrcAndOfArbitraryChannelsIsTheBitwiseAnd)
     QImage frame(1, 1, QImage::Format_RGB32);
     frame.setPixel(0, 0, qRgb(0x3C, 0xFF, 0x99));
     f.surface->paintPicture(display::Picture(background), 0, 0);
-    f.surface->paintPicture(display::Picture(frame), 0, 0, std::nullopt, std::nullopt, std::nullopt,
-                            std::nullopt, std::nullopt, std::nullopt, RasterOp::SrcAnd);
+    f.surface->paintPicture(display::Picture(frame), 0, 0, {.rop = RasterOp::SrcAnd});
     EXPECT_EQ(f.surface->buffer().pixel(0, 0) & 0xFFFFFF, 0x305A18u);
 }
 
@@ -95,7 +91,7 @@ TEST(PaintPicture, SourceBeyondThePictureShowsTheBackgroundColour)
     // The fixture's background colour is cyan.
     SurfaceFixture f(pixelgrid::filled(4, 2, 'W'));
     const auto picture = pixelgrid::pictureFromGrid({"RG", "BK"});
-    f.surface->paintPicture(picture, 0, 0, 4.0f, 2.0f, 0.0f, 0.0f, 4.0f, 2.0f);
+    f.surface->paintPicture(picture, 0, 0, {.width1 = 4, .height1 = 2, .x2 = 0, .y2 = 0, .width2 = 4, .height2 = 2});
     EXPECT_EQ(f.shown(), (Grid{"RGcc", "BKcc"}));
 }
 
@@ -120,9 +116,9 @@ TEST(PaintPicture, CountsOnlyPaintsThatReachTheSurface)
     SurfaceFixture f(pixelgrid::filled(3, 3, 'W'));
     const auto picture = pixelgrid::pictureFromGrid(sprite);
     f.surface->paintPicture(picture, 0, 0);
-    f.surface->paintPicture(picture, 10, 10);                   // entirely outside
-    f.surface->paintPicture(picture, 0, 0, 0.0f, 2.0f);         // empty target
-    f.surface->paintPicture(picture, -1, -1);                   // partly inside
+    f.surface->paintPicture(picture, 10, 10);                           // entirely outside
+    f.surface->paintPicture(picture, 0, 0, {.width1 = 0, .height1 = 2}); // empty target
+    f.surface->paintPicture(picture, -1, -1);                           // partly inside
     EXPECT_EQ(f.surface->paintCount(), 2);
 }
 

@@ -1,4 +1,4 @@
-// Timers keep the desktop's 1/64 s grid; nothing here waits on a clock.
+// Timers keep the game's 1/64 s grid; nothing here waits on a clock.
 #include "display/TickSchedule.h"
 
 #include <gtest/gtest.h>

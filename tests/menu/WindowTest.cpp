@@ -8,6 +8,9 @@
 #include "play/Level.h"
 #include "play/SharedState.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +153,29 @@ TEST_F(MenuWindow, ClosingTheMenuEndsTheProgram)
     window.close();
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(window.level()->isLoaded());
+}
+
+TEST_F(MenuWindow, MaximisingMovesNothing)
+{
+    press(Qt::Key_Down);
+    QWidget *w = window.widget();
+    const QImage before = w->grab().toImage();
+    // As the title bar's maximise button does; the window grows when the
+    // desktop has handled the request.
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    for (int i = 0; i < 100 && w->size() == before.size(); ++i)
+        QCoreApplication::processEvents();
+    if (w->size() == before.size())
+        GTEST_SKIP() << "the platform does not maximise windows";
+    ASSERT_GT(w->width(), before.width());
+    ASSERT_GT(w->height(), before.height());
+
+    EXPECT_EQ(window.Image1()->top(), 8);
+    EXPECT_EQ(cursorTop(), 246);
+    EXPECT_EQ(window.xMenuSelect, 1);
+    // What the window showed is still there, pixel for pixel.
+    const QImage after = w->grab().toImage();
+    EXPECT_EQ(after.copy(before.rect()), before);
 }
 
 TEST_F(MenuWindow, ResizingLeavesBackdropAndCursorInPlace)

@@ -1,10 +1,13 @@
 // The animation tick: frames loop in the running set and turn at both ends
 // in the others; the stamina recovers after the redraw.
+#include "CaseNames.h"
 #include "PlayFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using casenames::PrintTo;
 
 struct FrameRun
 {
@@ -43,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         FrameRun{"OnePictureTurningSet", 2, 1, 1, 1, {1, 1, 1, 1}},
         FrameRun{"OnePictureLoopingSet", 4, 1, 1, 1, {1, 1, 1}},
         FrameRun{"EnteringTheRunningSetBackwards", 4, 4, 3, -1, {2, 1, 1, 2, 3, 4, 1}}),
-    [](const ::testing::TestParamInfo<FrameRun> &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(AnimationTick, DirectionFlipsEveryTickInAOnePictureTurningSet)
 {

@@ -1,5 +1,6 @@
 // Keys change only speeds and stamina: Left and Right push, Up jumps while
 // the stamina lasts.
+#include "CaseNames.h"
 #include "display/KeyCodes.h"
 #include "play/AnimationTick.h"
 #include "play/KeyboardControl.h"
@@ -9,6 +10,8 @@
 namespace Key = display::Key;
 
 namespace {
+
+using casenames::PrintTo;
 
 struct JumpCase
 {
@@ -46,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         JumpCase{"ExhaustedStaysExhausted", -6, 1, 5, -6, 1, 5},
         // -5.9 - 0.1 is exactly -6: not above -6, only the stamina changes.
         JumpCase{"OneRecoveryIsNotEnough", -5.9, 1, 5, -6, 1, 5}),
-    [](const ::testing::TestParamInfo<JumpCase> &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(KeyboardControl, LeftAndRightPushByOnePixelPerTick)
 {

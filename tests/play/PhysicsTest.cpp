@@ -1,5 +1,6 @@
 // The physics tick on a real playfield: gravity, landing, the choice of the
 // animation set, the edges and the drag, tick by tick.
+#include "CaseNames.h"
 #include "PlayFixture.h"
 #include "display/KeyCodes.h"
 
@@ -10,6 +11,8 @@
 namespace Key = display::Key;
 
 namespace {
+
+using casenames::PrintTo;
 
 // Runs ticks and records how far each one moved the box.
 std::vector<double> verticalSteps(PlayFixture &f, int ticks, std::vector<double> *sets = nullptr)
@@ -193,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A playfield narrower than the box: the right edge wins and leaves
         // a negative position.
         Edge{"NarrowPlayfield", 30, 200, 0, 150, 0, 0, -20, 150, 0, 0}),
-    [](const ::testing::TestParamInfo<Edge> &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(PhysicsTick, CaptionShowsTheStaminaFromTheFirstTick)
 {
@@ -223,7 +226,7 @@ TEST(PlayState, StaysInRangeUnderAnySequenceOfKeysAndTicks)
     std::mt19937 random(20261213);
     const int keys[] = {Key::Up, Key::Up, Key::Up, Key::Left, Key::Right, Key::Down, 65};
     for (int event = 0; event < 20000; ++event) {
-        const unsigned what = random() % 10;
+        const auto what = random() % 10;
         if (what < 4)
             f.key(keys[random() % std::size(keys)]);
         else if (what < 9)

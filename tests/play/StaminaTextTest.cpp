@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Tiny residues and huge values take an exponent.
         Shown{2.7755575615628914e-17, " 2.77555756156289E-17"},
         Shown{-2.7755575615628914e-17, "-2.77555756156289E-17"}, Shown{1e-5, " 1E-05"},
-        Shown{1e15, " 1E+15"}, Shown{123456789012345.0, " 123456789012345"}),
-    [](const ::testing::TestParamInfo<Shown> &info) { return "Case" + std::to_string(info.index); });
+        Shown{1e15, " 1E+15"}, Shown{123456789012345.0, " 123456789012345"}));
 
 TEST(StaminaTextLocale, KeepsThePointWhateverTheUserLocale)
 {

@@ -1,5 +1,6 @@
 // Reading script lines: every command with its words, and the lines that
 // must be refused with a reason instead of being half understood.
+#include "CaseNames.h"
 #include "Command.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <string>
 
 namespace {
+
+using casenames::PrintTo;
 
 using Kind = replay::Command::Kind;
 
@@ -93,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"Export", "export /tmp/pictures", make(Kind::Export, atPath("/tmp/pictures"))},
         GoodLine{"ScreenshotPlay", "screenshot play shot.png",
                  make(Kind::Screenshot, onWindow(W::Play), atPath("shot.png"))}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 struct BadLine
 {
@@ -137,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"StateWithWords", "state now", "state takes no words"},
                       BadLine{"ExportWithoutFolder", "export", "export needs"},
                       BadLine{"ScreenshotOfNoWindow", "screenshot desktop a.png", "no window named 'desktop'"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(SkipsALine, WhenBlankOrAComment)
 {

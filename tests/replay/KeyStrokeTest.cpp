@@ -45,7 +45,7 @@ TEST(KeyStrokeForCode, ShiftBitsBecomeTheModifiersThatGiveThemBack)
     for (int shift = 0; shift < 8; ++shift) {
         const auto press = replay::KeyStroke::forCode(39, shift);
         ASSERT_TRUE(press);
-        EXPECT_EQ(display::shiftFromQt(press->qtModifiers()), shift);
+        EXPECT_EQ(display::shiftFromQt(static_cast<unsigned>(press->qtModifiers())), shift);
     }
 }
 

@@ -1,5 +1,6 @@
 // Play sessions written as scripts and run through the driver: what the
 // player does, then what the state line must show at the end.
+#include "CaseNames.h"
 #include "Session.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using casenames::PrintTo;
 
 // Opening the play window and letting the character come down on the floor
 // of the playfield. On the offscreen desktop the window has a two-pixel
@@ -26,11 +29,6 @@ struct Scenario
     int status = 0;
     const char *error = ""; // part of standard error, when there must be one
 };
-
-void PrintTo(const Scenario &scenario, std::ostream *os)
-{
-    *os << scenario.name;
-}
 
 class PlaySession : public ::testing::TestWithParam<Scenario>
 {
@@ -125,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"xMenuSelect=2"}, 1, "error: line 2: unknown command 'hop'"},
         Scenario{"ACodeNoKeyGivesIsRefused", "key menu 300\nkey menu 40\n", {"xMenuSelect=1"}, 1,
                  "error: line 1: key: no key of the keyboard gives the key code 300"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(ScriptEnd, AfterTheEndStatePrintsEndedAndEverythingElseIsIgnored)
 {

@@ -1,5 +1,6 @@
 // The state line: numbers that read back as the same doubles, and every
 // field in its fixed place.
+#include "CaseNames.h"
 #include "StateLine.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 
 namespace {
+
+using casenames::PrintTo;
 
 struct DecimalCase
 {
@@ -42,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"DragProduct", 0.9 * 0.9, "0.81"},
                       DecimalCase{"FallAfterThreeTicks", 11.42, "11.42"},
                       DecimalCase{"ResidueWithExponent", 2.7755575615628914e-17, "2.7755575615628914e-17"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    casenames::byName);
 
 TEST(StateLineFormat, PutsEveryFieldInItsPlace)
 {

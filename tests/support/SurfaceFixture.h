@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A loaded test window holding one picture surface without a border, whose
-// background picture is `background`.
+// A loaded test window holding one picture surface whose background picture
+// is `background`, with the surface's inside just its size: without a
+// border, or with a single border around it when `singleBorder` is set.
 class SurfaceFixture
 {
 public:

@@ -19,6 +19,7 @@ public:
     ImageControl(const ImageControl &) = delete;
     ImageControl &operator=(const ImageControl &) = delete;
 
+    float left() const;
     float top() const;
     // Moves the control at once.
     void setTop(float top);

@@ -204,15 +204,45 @@ class Desktop:
             check(shutil.which("openbox"), "openbox is missing: run scripts/setup.sh --tests")
             self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
-            # openbox names itself on the root window once it manages it.
+            # openbox names itself on the root window early in its start, but
+            # a window mapped before it has finished starting can be left
+            # unmapped and unmanaged for good. So the game starts only once
+            # openbox has taken a window of ours into its client list.
             check_atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
             wait_for("openbox to start",
                      lambda: self.x.screen().root.get_full_property(check_atom, X.AnyPropertyType),
-                     timeout=30)
+                     timeout=PATIENCE)
+            self._wait_until_windows_are_managed()
             return
         wm = self._spawn([sys.executable, os.path.join(HERE, "tinywm.py")],
                          stdout=subprocess.PIPE, text=True)
         check(wm.stdout.readline().strip() == "ready", "the window manager did not start")
+
+    def _wait_until_windows_are_managed(self):
+        """Maps a probe window until the window manager lists it among its
+        clients, then takes it away again. A map request that the manager
+        lost while starting is simply asked again."""
+        screen = self.x.screen()
+        probe = screen.root.create_window(0, 0, 10, 10, 0, screen.root_depth)
+        probe.set_wm_name("probe")
+        listed = self.x.intern_atom("_NET_CLIENT_LIST")
+
+        def managed():
+            clients = screen.root.get_full_property(listed, X.AnyPropertyType)
+            return clients is not None and probe.id in clients.value
+        deadline = time.monotonic() + PATIENCE
+        while not managed():
+            check(time.monotonic() < deadline, "timed out waiting for openbox to manage a window")
+            probe.unmap()
+            probe.map()
+            self.x.sync()
+            try:
+                wait_for("openbox to manage a window", managed, timeout=1.0)
+            except Failure:
+                pass
+        probe.destroy()
+        self.x.sync()
+        wait_for("openbox to let go of the probe window", lambda: not managed())
 
     # -- windows -----------------------------------------------------------
 

@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QImage>
 
-// Encoders for the file formats the game's pictures are stored in. Each one
+// Encoders for the file formats the game's pictures are stored in: formats
+// Qt decodes by itself, without an image-format plugin. Each one
 // writes the same bytes for the same pixels, so the committed pictures can be
-// regenerated exactly. All of them keep pixels opaque except the icon, whose
-// mask is taken from the alpha channel.
+// regenerated exactly. All of them keep pixels opaque except the icon's,
+// whose transparency is taken from the alpha channel.
 namespace assetgen {
 
 // An 8-bit bitmap, run-length encoded (BI_RLE8), with a 256-entry palette
@@ -16,17 +17,20 @@ QByteArray encodeRle8Bmp(const QImage &image);
 // A 24-bit uncompressed bitmap.
 QByteArray encodeRgb24Bmp(const QImage &image);
 
-// A GIF with a full 256-entry colour table and no transparent entry. The
-// picture must use at most 256 colours.
-QByteArray encodeGif(const QImage &image);
-
-// An icon file holding the given images (each at most 256 square), stored as
-// 4 bits per pixel over a 16-colour palette with an AND mask: a pixel whose
-// alpha is 0 is transparent, every other pixel opaque. All opaque colours of
-// one image must fit in 16.
-QByteArray encodeIco(const QList<QImage> &images);
-
 // A baseline JPEG at the given quality.
 QByteArray encodeJpeg(const QImage &image, int quality);
+
+// The pixels a baseline JPEG of the picture at the given quality decodes
+// to: the picture as it looks after a lossy save, to be stored losslessly.
+QImage jpegPixels(const QImage &image, int quality);
+
+// A PNG: 24-bit colour for an opaque picture, a palette for an indexed one
+// (with a transparency entry where the palette has one).
+QByteArray encodePng(const QImage &image);
+
+// An icon picture as a PNG over a palette of at most 16 opaque colours and
+// one transparent entry: a pixel whose alpha is 0 is transparent, every
+// other pixel opaque, as the icon file's mask has it.
+QByteArray encodeIconPng(const QImage &image);
 
 } // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,7 +18,8 @@ struct FormLayout
     int clientWidth = 0;  // pixels
     int clientHeight = 0; // pixels
     bool centreOnScreen = false;
-    std::string iconResource; // empty: the window has no icon of its own
+    // The window's icon, one picture for each size; none: no icon of its own.
+    std::vector<std::string> iconResources;
 };
 
 // A top-level window with the life cycle the game is written for.

@@ -20,7 +20,7 @@ display::FormLayout menuLayout()
     layout.clientWidth = 405;
     layout.clientHeight = 466;
     layout.centreOnScreen = true;
-    layout.iconResource = assets::ProgramIcon;
+    layout.iconResources = {assets::ProgramIcon32, assets::ProgramIcon16};
     return layout;
 }
 

@@ -87,6 +87,8 @@ public:
 private:
     friend class PictureBoxWidget;
     void resizeBuffer();
+    void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
+    void paintScaledOrBeyond(const Picture &picture, const QRect &source, const QRect &target, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
     void deliverKeyDown(int keyCode, int shift);
 

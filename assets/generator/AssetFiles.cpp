@@ -57,7 +57,8 @@ std::vector<AssetFile> renderAssetFiles()
     std::vector<AssetFile> files;
     files.push_back({inAssets(assets::ProgramIcon32), encodeIconPng(drawIcon(32))});
     files.push_back({inAssets(assets::ProgramIcon16), encodeIconPng(drawIcon(16))});
-    files.push_back({inAssets(assets::MenuBackdrop), encodeRle8Bmp(drawBackdrop())});
+    // Read at start-up, before the menu shows: plain rows decode fastest.
+    files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop())});
     files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
     files.push_back({inAssets(assets::PlayBackground), encodePng(jpegPixels(drawBackground(), BackgroundJpegQuality))});
     files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});

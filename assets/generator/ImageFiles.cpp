@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -140,6 +141,22 @@ void encodeRle8Row(const std::uint8_t *row, int width, QByteArray &out)
 
 } // namespace
 
+namespace {
+
+// The 256-entry palette of an 8-bit bitmap, unused entries black.
+void writePalette(ByteWriter &out, const std::vector<QRgb> &palette)
+{
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<size_t>(i)] : 0;
+        out.u8(qBlue(c));
+        out.u8(qGreen(c));
+        out.u8(qRed(c));
+        out.u8(0);
+    }
+}
+
+} // namespace
+
 QByteArray encodeRle8Bmp(const QImage &image)
 {
     const Indexed pic = toIndexed(image, 256);
@@ -156,14 +173,27 @@ QByteArray encodeRle8Bmp(const QImage &image)
     ByteWriter out;
     writeBitmapFileHeader(out, offset + static_cast<std::uint32_t>(data.size()), offset);
     writeInfoHeader(out, pic.width, pic.height, 8, 1, static_cast<std::uint32_t>(data.size()), 256);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < static_cast<int>(pic.palette.size()) ? pic.palette[static_cast<size_t>(i)] : 0;
-        out.u8(qBlue(c));
-        out.u8(qGreen(c));
-        out.u8(qRed(c));
-        out.u8(0);
-    }
+    writePalette(out, pic.palette);
     out.bytes(data);
+    return out.data();
+}
+
+QByteArray encodeIndexed8Bmp(const QImage &image)
+{
+    const Indexed pic = toIndexed(image, 256);
+    const int rowBytes = (pic.width + 3) / 4 * 4;
+    const auto dataSize = static_cast<std::uint32_t>(rowBytes * pic.height);
+    const std::uint32_t offset = 14 + 40 + 256 * 4;
+    ByteWriter out;
+    writeBitmapFileHeader(out, offset + dataSize, offset);
+    writeInfoHeader(out, pic.width, pic.height, 8, 0, dataSize, 256);
+    writePalette(out, pic.palette);
+    for (int y = pic.height - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
+                    row.data());
+        out.bytes(row);
+    }
     return out.data();
 }
 

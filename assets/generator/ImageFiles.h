@@ -14,6 +14,12 @@ namespace assetgen {
 // made from the picture's own colours. The picture must use at most 256.
 QByteArray encodeRle8Bmp(const QImage &image);
 
+// An 8-bit uncompressed bitmap with a 256-entry palette made from the
+// picture's own colours. The picture must use at most 256. Larger than the
+// run-length encoded form, but Qt reads it a row at a time instead of a
+// byte at a time, several times faster.
+QByteArray encodeIndexed8Bmp(const QImage &image);
+
 // A 24-bit uncompressed bitmap.
 QByteArray encodeRgb24Bmp(const QImage &image);
 

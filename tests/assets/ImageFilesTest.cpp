@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     Encoders, RoundTrip,
     ::testing::Values(EncoderCase{"Rle8Tiny", assetgen::encodeRle8Bmp, pixelgrid::imageFromGrid(Tiny)},
                       EncoderCase{"Rle8Noise", assetgen::encodeRle8Bmp, noise(301, 97, 255)},
+                      EncoderCase{"Indexed8OddWidth", assetgen::encodeIndexed8Bmp, noise(301, 97, 255)},
                       EncoderCase{"Rgb24OddWidth", assetgen::encodeRgb24Bmp, noise(19, 23, 250)},
                       EncoderCase{"PngTiny", assetgen::encodePng, pixelgrid::imageFromGrid(Tiny)},
                       // Far more colours than any palette holds.
@@ -92,6 +93,7 @@ TEST(Encoders, RefuseMoreColoursThanThePaletteHolds)
 {
     const QImage tooMany = noise(64, 64, 256); // 256 noise colours plus white
     EXPECT_THROW(assetgen::encodeRle8Bmp(tooMany), std::runtime_error);
+    EXPECT_THROW(assetgen::encodeIndexed8Bmp(tooMany), std::runtime_error);
     EXPECT_THROW(assetgen::encodeIconPng(noise(16, 16, 16)), std::runtime_error); // 16 plus white
 }
 

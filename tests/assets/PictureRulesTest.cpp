@@ -59,13 +59,16 @@ TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
                          [](const ::testing::TestParamInfo<PictureCase> &info) { return std::string(info.param.name); });
 
-TEST(StoredFormats, BitmapsAreEightBitRunLengthOrTwentyFourBitPlain)
+TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
 {
-    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
-        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
-        EXPECT_EQ(header.bitsPerPixel, 8) << path;
-        EXPECT_EQ(header.compression, 1) << path;
-    }
+    // The backdrop, read before the menu first shows, is stored plain: Qt
+    // reads a run-length encoded bitmap a byte at a time.
+    const pixelstats::BitmapHeader backdrop = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::MenuBackdrop));
+    EXPECT_EQ(backdrop.bitsPerPixel, 8);
+    EXPECT_EQ(backdrop.compression, 0);
+    const pixelstats::BitmapHeader cursor = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::MenuCursor));
+    EXPECT_EQ(cursor.bitsPerPixel, 8);
+    EXPECT_EQ(cursor.compression, 1);
     const pixelstats::BitmapHeader strip = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::PlayStrip));
     EXPECT_EQ(strip.bitsPerPixel, 24);
     EXPECT_EQ(strip.compression, 0);

@@ -263,8 +263,12 @@ def tick_rate(server, hopsel, seconds):
 
 # -- report ----------------------------------------------------------------------
 
-def ratio_text(values):
-    return "%.2f (%.2f .. %.2f)" % (statistics.median(values), min(values), max(values))
+def ratio_text(ours, theirs):
+    """The median of the ratios taken run by run (with their range), and
+    the ratio of the two medians."""
+    pairs = [a / b for a, b in zip(ours, theirs)]
+    return "%.2f (pairs %.2f .. %.2f; ratio of medians %.2f)" % (
+        statistics.median(pairs), min(pairs), max(pairs), statistics.median(ours) / statistics.median(theirs))
 
 
 def main():
@@ -301,10 +305,8 @@ def main():
             for program in programs:
                 print("  %-10s %.1f MB" % (program.name, statistics.median(rss[program.name]) / 1024))
             for base in programs[1:]:
-                print("hopsel / %-9s cpu %s   peak RSS %s" % (
-                    base.name,
-                    ratio_text([h / b for h, b in zip(cpu["hopsel"], cpu[base.name])]),
-                    ratio_text([h / b for h, b in zip(rss["hopsel"], rss[base.name])])))
+                print("hopsel / %-9s cpu      %s" % (base.name, ratio_text(cpu["hopsel"], cpu[base.name])))
+                print("hopsel / %-9s peak RSS %s" % (base.name, ratio_text(rss["hopsel"], rss[base.name])))
             print(flush=True)
 
         if "startup" not in skip:
@@ -319,8 +321,7 @@ def main():
                 print("  %-10s %.1f ms (%.1f .. %.1f)" % (program.name, 1000 * statistics.median(t),
                                                           1000 * min(t), 1000 * max(t)))
             for base in programs[1:]:
-                print("hopsel / %-9s start-up %s" % (
-                    base.name, ratio_text([h / b for h, b in zip(times["hopsel"], times[base.name])])))
+                print("hopsel / %-9s start-up %s" % (base.name, ratio_text(times["hopsel"], times[base.name])))
             print(flush=True)
 
         if "tick" not in skip:

@@ -3,9 +3,10 @@
 #include <QByteArray>
 #include <QImage>
 
-// Encoders for the file formats the game's pictures are stored in: formats
-// Qt decodes by itself, without an image-format plugin. Each one
-// writes the same bytes for the same pixels, so the committed pictures can be
+// Encoders for the file formats the game's pictures are stored in, bitmaps
+// and PNGs, which Qt decodes by itself without an image-format plugin (the
+// JPEG only serves to work out the background's pixels). Each one writes
+// the same bytes for the same pixels, so the committed pictures can be
 // regenerated exactly. All of them keep pixels opaque except the icon's,
 // whose transparency is taken from the alpha channel.
 namespace assetgen {
@@ -36,7 +37,7 @@ QByteArray encodePng(const QImage &image);
 
 // An icon picture as a PNG over a palette of at most 16 opaque colours and
 // one transparent entry: a pixel whose alpha is 0 is transparent, every
-// other pixel opaque, as the icon file's mask has it.
+// other pixel opaque, as an icon's mask has it.
 QByteArray encodeIconPng(const QImage &image);
 
 } // namespace assetgen

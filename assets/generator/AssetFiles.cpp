@@ -1,54 +1,73 @@
 #include "AssetFiles.h"
 
+#include "AssetPaths.h"
 #include "ImageFiles.h"
 #include "MenuPictures.h"
 #include "PlayPictures.h"
 #include "SpriteSets.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace assetgen {
 
 namespace {
 
-// Sets 0 and 4 are GIFs, the others run-length encoded bitmaps.
-bool storedAsGif(int set)
+// The background is drawn smooth and then saved as a baseline JPEG at this
+// quality; the game embeds the pixels that JPEG decodes to, losslessly.
+constexpr int BackgroundJpegQuality = 92;
+
+// A resource path (":/pictures/x") as a path in the assets folder.
+QString inAssets(const std::string &resource)
 {
-    return set == 0 || set == 4;
+    return QString::fromStdString(resource.substr(2));
 }
 
-QString spritePath(int set, int frame)
+// The drawn sprite sets, checked against the frame counts the game loads.
+std::vector<SpriteSet> countedSpriteSets()
 {
-    return QStringLiteral("sprites/set%1/%2%3").arg(set).arg(frame).arg(storedAsGif(set) ? ".gif" : ".bmp");
+    auto sets = spriteSets();
+    if (sets.size() != static_cast<size_t>(assets::SpriteSetCount))
+        throw std::runtime_error("the generator draws " + std::to_string(sets.size()) + " sprite sets, AssetPaths.h counts "
+                                 + std::to_string(assets::SpriteSetCount));
+    for (size_t n = 0; n < sets.size(); ++n)
+        if (sets[n].size() != static_cast<size_t>(assets::SpriteSetCounts[n]))
+            throw std::runtime_error("sprite set " + std::to_string(n) + ": the generator draws "
+                                     + std::to_string(sets[n].size()) + " frames, AssetPaths.h counts "
+                                     + std::to_string(assets::SpriteSetCounts[n]));
+    return sets;
 }
 
 } // namespace
 
 std::vector<QString> assetFilePaths()
 {
-    std::vector<QString> paths = {"pictures/icon.ico", "pictures/backdrop.bmp", "pictures/cursor.bmp",
-                                  "pictures/background.jpg", "pictures/strip.bmp"};
-    const auto sets = spriteSets();
-    for (size_t n = 0; n < sets.size(); ++n)
-        for (size_t k = 0; k < sets[n].size(); ++k)
-            paths.push_back(spritePath(static_cast<int>(n), static_cast<int>(k) + 1));
+    std::vector<QString> paths;
+    for (const char *picture : {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop, assets::MenuCursor,
+                                assets::PlayBackground, assets::PlayStrip})
+        paths.push_back(inAssets(picture));
+    for (int n = 0; n < assets::SpriteSetCount; ++n)
+        for (int k = 1; k <= assets::SpriteSetCounts[n]; ++k)
+            paths.push_back(inAssets(assets::spriteFramePath(n, k)));
     return paths;
 }
 
 std::vector<AssetFile> renderAssetFiles()
 {
     std::vector<AssetFile> files;
-    files.push_back({"pictures/icon.ico", encodeIco({drawIcon(32), drawIcon(16)})});
-    files.push_back({"pictures/backdrop.bmp", encodeRle8Bmp(drawBackdrop())});
-    files.push_back({"pictures/cursor.bmp", encodeRle8Bmp(drawCursor())});
-    files.push_back({"pictures/background.jpg", encodeJpeg(drawBackground(), 92)});
-    files.push_back({"pictures/strip.bmp", encodeRgb24Bmp(drawStrip())});
-    const auto sets = spriteSets();
+    files.push_back({inAssets(assets::ProgramIcon32), encodeIconPng(drawIcon(32))});
+    files.push_back({inAssets(assets::ProgramIcon16), encodeIconPng(drawIcon(16))});
+    // Read at start-up, before the menu shows: plain rows decode fastest.
+    files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop())});
+    files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
+    files.push_back({inAssets(assets::PlayBackground), encodePng(jpegPixels(drawBackground(), BackgroundJpegQuality))});
+    files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});
+    const auto sets = countedSpriteSets();
     for (size_t n = 0; n < sets.size(); ++n)
         for (size_t k = 0; k < sets[n].size(); ++k) {
             const SpriteFrame &frame = sets[n][k];
-            const QImage image = drawFigure(frame.pose, frame.size, frame.anchor);
-            const int set = static_cast<int>(n);
-            files.push_back({spritePath(set, static_cast<int>(k) + 1),
-                             storedAsGif(set) ? encodeGif(image) : encodeRle8Bmp(image)});
+            const std::string path = assets::spriteFramePath(static_cast<int>(n), static_cast<int>(k) + 1);
+            files.push_back({inAssets(path), encodeRle8Bmp(drawFigure(frame.pose, frame.size, frame.anchor))});
         }
     return files;
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Every file the game embeds, as the generator draws and encodes it. Paths
-// are relative to the assets folder and match the game's resource paths
-// (":/pictures/...", ":/sprites/set<n>/<k>.<ext>").
+// are relative to the assets folder and match the game's resource paths as
+// AssetPaths.h names them (":/pictures/...", ":/sprites/set<n>/<k>.bmp").
 namespace assetgen {
 
 struct AssetFile

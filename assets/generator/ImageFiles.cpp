@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -138,60 +139,20 @@ void encodeRle8Row(const std::uint8_t *row, int width, QByteArray &out)
     }
 }
 
-// GIF's variable-width LZW, codes packed from the least significant bit.
-QByteArray lzwCompress(const std::vector<std::uint8_t> &indices, int minCodeSize)
-{
-    const int clearCode = 1 << minCodeSize;
-    const int endCode = clearCode + 1;
-    QByteArray packed;
-    std::uint32_t bitBuffer = 0;
-    int bitCount = 0;
-    int codeSize = minCodeSize + 1;
-    auto putCode = [&](int code) {
-        bitBuffer |= static_cast<std::uint32_t>(code) << bitCount;
-        bitCount += codeSize;
-        while (bitCount >= 8) {
-            packed.append(static_cast<char>(bitBuffer & 0xff));
-            bitBuffer >>= 8;
-            bitCount -= 8;
-        }
-    };
+} // namespace
 
-    std::map<std::pair<int, int>, int> table;
-    int nextCode = endCode + 1;
-    putCode(clearCode);
-    int prefix = -1;
-    for (const std::uint8_t symbol : indices) {
-        if (prefix < 0) {
-            prefix = symbol;
-            continue;
-        }
-        const auto found = table.find({prefix, symbol});
-        if (found != table.end()) {
-            prefix = found->second;
-            continue;
-        }
-        putCode(prefix);
-        if (nextCode < 4096) {
-            table.emplace(std::make_pair(prefix, static_cast<int>(symbol)), nextCode);
-            // The decoder widens its codes one code later than it adds them.
-            if (nextCode == (1 << codeSize) && codeSize < 12)
-                ++codeSize;
-            ++nextCode;
-        } else {
-            putCode(clearCode);
-            table.clear();
-            nextCode = endCode + 1;
-            codeSize = minCodeSize + 1;
-        }
-        prefix = symbol;
+namespace {
+
+// The 256-entry palette of an 8-bit bitmap, unused entries black.
+void writePalette(ByteWriter &out, const std::vector<QRgb> &palette)
+{
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<size_t>(i)] : 0;
+        out.u8(qBlue(c));
+        out.u8(qGreen(c));
+        out.u8(qRed(c));
+        out.u8(0);
     }
-    if (prefix >= 0)
-        putCode(prefix);
-    putCode(endCode);
-    if (bitCount > 0)
-        packed.append(static_cast<char>(bitBuffer & 0xff));
-    return packed;
 }
 
 } // namespace
@@ -212,14 +173,27 @@ QByteArray encodeRle8Bmp(const QImage &image)
     ByteWriter out;
     writeBitmapFileHeader(out, offset + static_cast<std::uint32_t>(data.size()), offset);
     writeInfoHeader(out, pic.width, pic.height, 8, 1, static_cast<std::uint32_t>(data.size()), 256);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < static_cast<int>(pic.palette.size()) ? pic.palette[static_cast<size_t>(i)] : 0;
-        out.u8(qBlue(c));
-        out.u8(qGreen(c));
-        out.u8(qRed(c));
-        out.u8(0);
-    }
+    writePalette(out, pic.palette);
     out.bytes(data);
+    return out.data();
+}
+
+QByteArray encodeIndexed8Bmp(const QImage &image)
+{
+    const Indexed pic = toIndexed(image, 256);
+    const int rowBytes = (pic.width + 3) / 4 * 4;
+    const auto dataSize = static_cast<std::uint32_t>(rowBytes * pic.height);
+    const std::uint32_t offset = 14 + 40 + 256 * 4;
+    ByteWriter out;
+    writeBitmapFileHeader(out, offset + dataSize, offset);
+    writeInfoHeader(out, pic.width, pic.height, 8, 0, dataSize, 256);
+    writePalette(out, pic.palette);
+    for (int y = pic.height - 1; y >= 0; --y) {
+        QByteArray row(rowBytes, '\0');
+        std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
+                    row.data());
+        out.bytes(row);
+    }
     return out.data();
 }
 
@@ -244,113 +218,6 @@ QByteArray encodeRgb24Bmp(const QImage &source)
     return out.data();
 }
 
-QByteArray encodeGif(const QImage &image)
-{
-    const Indexed pic = toIndexed(image, 256);
-    ByteWriter out;
-    out.text("GIF87a");
-    out.u16(pic.width);
-    out.u16(pic.height);
-    out.u8(0xf7); // global table of 2^8 entries, 8 bits per primary
-    out.u8(0);
-    out.u8(0);
-    for (int i = 0; i < 256; ++i) {
-        const QRgb c = i < static_cast<int>(pic.palette.size()) ? pic.palette[static_cast<size_t>(i)] : 0;
-        out.u8(qRed(c));
-        out.u8(qGreen(c));
-        out.u8(qBlue(c));
-    }
-    out.u8(0x2c);
-    out.u16(0);
-    out.u16(0);
-    out.u16(pic.width);
-    out.u16(pic.height);
-    out.u8(0);
-    const int minCodeSize = 8;
-    out.u8(minCodeSize);
-    const QByteArray packed = lzwCompress(pic.indices, minCodeSize);
-    for (qsizetype at = 0; at < packed.size(); at += 255) {
-        const qsizetype n = std::min<qsizetype>(255, packed.size() - at);
-        out.u8(static_cast<int>(n));
-        out.bytes(packed.mid(at, n));
-    }
-    out.u8(0);
-    out.u8(0x3b);
-    return out.data();
-}
-
-QByteArray encodeIco(const QList<QImage> &images)
-{
-    std::vector<QByteArray> bodies;
-    for (const QImage &source : images) {
-        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-        const int w = image.width();
-        const int h = image.height();
-        // Transparent pixels keep index 0 (black) under a set mask bit.
-        std::map<QRgb, int> colours{{qRgb(0, 0, 0), 0}};
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(image.pixel(x, y)) != 0)
-                    colours.emplace(image.pixel(x, y) | 0xff000000u, 0);
-        if (colours.size() > 16)
-            throw std::runtime_error("icon image uses more than 16 colours");
-        std::vector<QRgb> palette;
-        for (auto &[rgb, index] : colours) {
-            index = static_cast<int>(palette.size());
-            palette.push_back(rgb);
-        }
-        const int colourRow = (w * 4 + 31) / 32 * 4;
-        const int maskRow = (w + 31) / 32 * 4;
-        ByteWriter body;
-        writeInfoHeader(body, w, 2 * h, 4, 0, static_cast<std::uint32_t>((colourRow + maskRow) * h), 16);
-        for (int i = 0; i < 16; ++i) {
-            const QRgb c = i < static_cast<int>(palette.size()) ? palette[static_cast<size_t>(i)] : 0;
-            body.u8(qBlue(c));
-            body.u8(qGreen(c));
-            body.u8(qRed(c));
-            body.u8(0);
-        }
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray row(colourRow, '\0');
-            for (int x = 0; x < w; ++x) {
-                const QRgb p = image.pixel(x, y);
-                const int index = qAlpha(p) != 0 ? colours.at(p | 0xff000000u) : 0;
-                row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
-            }
-            body.bytes(row);
-        }
-        for (int y = h - 1; y >= 0; --y) {
-            QByteArray row(maskRow, '\0');
-            for (int x = 0; x < w; ++x)
-                if (qAlpha(image.pixel(x, y)) == 0)
-                    row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-            body.bytes(row);
-        }
-        bodies.push_back(body.data());
-    }
-
-    ByteWriter out;
-    out.u16(0);
-    out.u16(1);
-    out.u16(static_cast<int>(images.size()));
-    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
-    for (qsizetype i = 0; i < images.size(); ++i) {
-        const auto &body = bodies[static_cast<size_t>(i)];
-        out.u8(images[i].width() % 256);
-        out.u8(images[i].height() % 256);
-        out.u8(16);
-        out.u8(0);
-        out.u16(1);
-        out.u16(4);
-        out.u32(static_cast<std::uint32_t>(body.size()));
-        out.u32(offset);
-        offset += static_cast<std::uint32_t>(body.size());
-    }
-    for (const auto &body : bodies)
-        out.bytes(body);
-    return out.data();
-}
-
 QByteArray encodeJpeg(const QImage &image, int quality)
 {
     QByteArray bytes;
@@ -363,6 +230,51 @@ QByteArray encodeJpeg(const QImage &image, int quality)
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
         throw std::runtime_error("cannot write JPEG: " + writer.errorString().toStdString());
     return bytes;
+}
+
+QImage jpegPixels(const QImage &image, int quality)
+{
+    QImage decoded;
+    if (!decoded.loadFromData(encodeJpeg(image, quality), "jpeg"))
+        throw std::runtime_error("cannot read back the JPEG");
+    return decoded.convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        throw std::runtime_error("cannot write PNG: " + writer.errorString().toStdString());
+    return bytes;
+}
+
+QByteArray encodeIconPng(const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    // Entry 0 is the transparent one; the opaque colours follow by value.
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                colours.emplace(image.pixel(x, y) | 0xff000000u, 0);
+    if (colours.size() > 16)
+        throw std::runtime_error("icon image uses more than 16 colours");
+    QList<QRgb> table{qRgba(0, 0, 0, 0)};
+    for (auto &[rgb, index] : colours) {
+        index = static_cast<int>(table.size());
+        table.push_back(rgb);
+    }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            indexed.setPixel(x, y, qAlpha(p) != 0 ? static_cast<uint>(colours.at(p | 0xff000000u)) : 0u);
+        }
+    return encodePng(indexed);
 }
 
 } // namespace assetgen

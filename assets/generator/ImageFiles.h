@@ -3,30 +3,41 @@
 #include <QByteArray>
 #include <QImage>
 
-// Encoders for the file formats the game's pictures are stored in. Each one
-// writes the same bytes for the same pixels, so the committed pictures can be
-// regenerated exactly. All of them keep pixels opaque except the icon, whose
-// mask is taken from the alpha channel.
+// Encoders for the file formats the game's pictures are stored in, bitmaps
+// and PNGs, which Qt decodes by itself without an image-format plugin (the
+// JPEG only serves to work out the background's pixels). Each one writes
+// the same bytes for the same pixels, so the committed pictures can be
+// regenerated exactly. All of them keep pixels opaque except the icon's,
+// whose transparency is taken from the alpha channel.
 namespace assetgen {
 
 // An 8-bit bitmap, run-length encoded (BI_RLE8), with a 256-entry palette
 // made from the picture's own colours. The picture must use at most 256.
 QByteArray encodeRle8Bmp(const QImage &image);
 
+// An 8-bit uncompressed bitmap with a 256-entry palette made from the
+// picture's own colours. The picture must use at most 256. Larger than the
+// run-length encoded form, but Qt reads it a row at a time instead of a
+// byte at a time, several times faster.
+QByteArray encodeIndexed8Bmp(const QImage &image);
+
 // A 24-bit uncompressed bitmap.
 QByteArray encodeRgb24Bmp(const QImage &image);
 
-// A GIF with a full 256-entry colour table and no transparent entry. The
-// picture must use at most 256 colours.
-QByteArray encodeGif(const QImage &image);
-
-// An icon file holding the given images (each at most 256 square), stored as
-// 4 bits per pixel over a 16-colour palette with an AND mask: a pixel whose
-// alpha is 0 is transparent, every other pixel opaque. All opaque colours of
-// one image must fit in 16.
-QByteArray encodeIco(const QList<QImage> &images);
-
 // A baseline JPEG at the given quality.
 QByteArray encodeJpeg(const QImage &image, int quality);
+
+// The pixels a baseline JPEG of the picture at the given quality decodes
+// to: the picture as it looks after a lossy save, to be stored losslessly.
+QImage jpegPixels(const QImage &image, int quality);
+
+// A PNG: 24-bit colour for an opaque picture, a palette for an indexed one
+// (with a transparency entry where the palette has one).
+QByteArray encodePng(const QImage &image);
+
+// An icon picture as a PNG over a palette of at most 16 opaque colours and
+// one transparent entry: a pixel whose alpha is 0 is transparent, every
+// other pixel opaque, as an icon's mask has it.
+QByteArray encodeIconPng(const QImage &image);
 
 } // namespace assetgen

@@ -77,9 +77,6 @@ int writeSheet(const QDir &dir, const QString &out)
             return 1;
         }
         pictures.emplace_back(path, image);
-        // The icon file holds a second, smaller image.
-        if (reader.jumpToNextImage())
-            pictures.emplace_back(path + " (2)", reader.read());
     }
     if (!assetgen::contactSheet(pictures).save(out, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));

@@ -1,13 +1,22 @@
 // What a frame of play costs on the real play window, against repainting the
 // whole playfield from its background (the baseline), which is what the
 // sprite redraw avoids by repairing only the sprite's old square.
+//
+// A second family sets the redraw of a change against the least it could
+// cost: copying the same pixel bytes, the 100 x 100 repair square and the
+// frame, row by row with memcpy.
 #include "display/Platform.h"
 #include "display/PictureBox.h"
 #include "display/Timer.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
 
+#include "display/ImageList.h"
+
+#include <QImage>
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 namespace {
 
@@ -81,8 +90,44 @@ void BM_Redraw_PhysicsTickStanding(benchmark::State &state)
         open.level.Instant()->fire();
 }
 
+// Copies a width x height block of `from` at `at` into `to` at `place`, row
+// by row.
+void copyBlock(const QImage &from, QPoint at, QImage &to, QPoint place, int width, int height)
+{
+    const auto bytes = static_cast<size_t>(width) * sizeof(QRgb);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(to.scanLine(place.y() + row) + place.x() * static_cast<int>(sizeof(QRgb)),
+                    from.constScanLine(at.y() + row) + at.x() * static_cast<int>(sizeof(QRgb)), bytes);
+}
+
+// The bytes a redraw with a change moves: the repair square from the
+// background and the standing frame, into the playfield's buffer.
+void BM_ChangedPixels_Baseline(benchmark::State &state)
+{
+    OpenLevel open;
+    QImage &buffer = open.field().buffer();
+    const QImage &background = open.field().picture().image();
+    const QImage &frame = (*open.level.iList())(0).item(1).image();
+    const int y = 200;
+    int x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 101 : 100;
+        copyBlock(background, {x, y}, buffer, {x, y}, 100, 100);
+        copyBlock(frame, {0, 0}, buffer, {x, y}, frame.width(), frame.height());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same change as the game makes it: the standing frame moved by a pixel.
+void BM_ChangedPixels_Redraw(benchmark::State &state)
+{
+    BM_Redraw_Moved(state);
+}
+
 } // namespace
 
+BENCHMARK(BM_ChangedPixels_Baseline);
+BENCHMARK(BM_ChangedPixels_Redraw);
 BENCHMARK(BM_Redraw_Baseline);
 BENCHMARK(BM_Redraw_Moved);
 BENCHMARK(BM_Redraw_Unchanged);

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "KeyCodes.h"
+#include "Picture.h"
 #include "Platform.h"
 #include "Units.h"
 
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -120,8 +122,14 @@ void Form::load()
     m_platform.addLoaded(this);
     m_caption = m_layout.caption;
     m_widget->setWindowTitle(QString::fromStdString(m_caption));
-    if (!m_layout.iconResource.empty())
-        m_widget->setWindowIcon(QIcon(QString::fromStdString(m_layout.iconResource)));
+    if (!m_layout.iconResources.empty()) {
+        // Built from decoded pictures: given file names, QIcon and QPixmap
+        // would look for plugins to read them with first.
+        QIcon icon;
+        for (const std::string &resource : m_layout.iconResources)
+            icon.addPixmap(QPixmap::fromImage(Picture::decodeResource(resource)));
+        m_widget->setWindowIcon(icon);
+    }
     m_widget->resize(m_layout.clientWidth, m_layout.clientHeight);
     if (m_layout.centreOnScreen) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -19,7 +20,8 @@ struct FormLayout
     int clientWidth = 0;  // pixels
     int clientHeight = 0; // pixels
     bool centreOnScreen = false;
-    std::string iconResource = {}; // empty: the window has no icon of its own
+    // The window's icon, one picture for each size; none: no icon of its own.
+    std::vector<std::string> iconResources;
 };
 
 // A top-level window whose handlers run at fixed points of its life, so a

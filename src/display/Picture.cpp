@@ -2,6 +2,7 @@
 
 #include "DisplayError.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace display {
@@ -13,11 +14,23 @@ Picture::Picture(const QImage &image)
 
 Picture Picture::fromResource(const std::string &path)
 {
-    QImageReader reader(QString::fromStdString(path));
+    return Picture(decodeResource(path));
+}
+
+QImage Picture::decodeResource(const std::string &path)
+{
+    const QString name = QString::fromStdString(path);
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    QImageReader reader(name, format);
+    // Told its format and not to guess, the reader decodes a bitmap or PNG
+    // itself. Guessing, it would first load every image-format plugin to
+    // ask whether it reads the file, costing start-up time and memory.
+    if (!format.isEmpty())
+        reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
     if (image.isNull())
         throw DisplayError("cannot load picture " + path + ": " + reader.errorString().toStdString());
-    return Picture(image);
+    return image;
 }
 
 } // namespace display

@@ -18,6 +18,10 @@ public:
     // Raises DisplayError when it is missing or cannot be decoded.
     static Picture fromResource(const std::string &path);
 
+    // The embedded picture as stored, alpha included (an icon keeps its
+    // transparency). Raises DisplayError as fromResource() does.
+    static QImage decodeResource(const std::string &path);
+
     bool isNull() const { return m_image.isNull(); }
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cstring>
+
 namespace display {
 
 class PictureBoxWidget : public QWidget
@@ -182,6 +184,37 @@ void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const 
     if (changed.isEmpty())
         return;
 
+    if (source.size() == target.size() && picture.image().rect().contains(source)) {
+        copyRows(picture.image(), source.topLeft() + (changed.topLeft() - target.topLeft()), changed, rop);
+    } else {
+        paintScaledOrBeyond(picture, source, target, rop);
+    }
+    ++m_paintCount;
+    bufferChanged(changed);
+}
+
+// The common case, a picture at its own size from inside it, straight into
+// the buffer's rows: no temporary image and no painter, so a redraw costs
+// little more than moving its pixels. Both images are RGB32, whose top byte
+// is always 0xff, so the bitwise AND of two pixels is the AND of each
+// channel.
+void PictureBox::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
+{
+    const auto width = static_cast<size_t>(to.width());
+    for (int row = 0; row < to.height(); ++row) {
+        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
+        auto *dst = reinterpret_cast<QRgb *>(m_buffer.scanLine(to.y() + row)) + to.x();
+        if (rop == RasterOp::SrcAnd) {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] &= src[x];
+        } else {
+            std::memcpy(dst, src, width * sizeof(QRgb));
+        }
+    }
+}
+
+void PictureBox::paintScaledOrBeyond(const Picture &picture, const QRect &source, const QRect &target, RasterOp rop)
+{
     QImage part = sourceRect(picture, source, m_backColor);
     if (part.size() != target.size())
         part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
@@ -190,9 +223,6 @@ void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const 
     painter.setCompositionMode(area.rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
                                                        : QPainter::CompositionMode_Source);
     painter.drawImage(target.topLeft(), part);
-    painter.end();
-    ++m_paintCount;
-    bufferChanged(changed);
 }
 
 void PictureBox::bufferChanged(const QRect &rect)

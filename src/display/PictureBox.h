@@ -95,6 +95,8 @@ private:
     friend class PictureBoxWidget;
     void resizeBuffer();
     QSize innerSize() const;
+    void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
+    void paintScaledOrBeyond(const Picture &picture, const QRect &source, const QRect &target, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
     void deliverKeyDown(int keyCode, int shift);
 

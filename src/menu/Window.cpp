@@ -20,7 +20,7 @@ display::FormLayout menuLayout()
         .clientWidth = 405,
         .clientHeight = 466,
         .centreOnScreen = true,
-        .iconResource = assets::ProgramIcon,
+        .iconResources = {assets::ProgramIcon32, assets::ProgramIcon16},
     };
 }
 

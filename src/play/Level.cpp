@@ -60,7 +60,7 @@ display::ImageListArray spriteSets()
     std::vector<display::ImageList> sets;
     for (int n = 0; n < assets::SpriteSetCount; ++n) {
         sets.push_back(display::ImageList::fromResources(assets::spriteSetPrefix(n), assets::SpriteSetCounts[n],
-                                                         assets::SpriteSetSuffix[n]));
+                                                         assets::SpriteFrameSuffix));
     }
     return display::ImageListArray(std::move(sets));
 }

@@ -1,6 +1,6 @@
 // The generator's own encoders: what they write decodes back to exactly the
-// pixels they were given, including the cases small sprites never reach (a
-// full LZW table, long runs, odd literal stretches).
+// pixels they were given, including the cases small sprites never reach
+// (long runs, odd literal stretches, odd row widths).
 #include "CaseNames.h"
 #include "ImageFiles.h"
 #include "PixelGrid.h"
@@ -80,43 +80,54 @@ INSTANTIATE_TEST_SUITE_P(
     Encoders, RoundTrip,
     ::testing::Values(EncoderCase{"Rle8Tiny", assetgen::encodeRle8Bmp, pixelgrid::imageFromGrid(Tiny)},
                       EncoderCase{"Rle8Noise", assetgen::encodeRle8Bmp, noise(301, 97, 255)},
+                      EncoderCase{"Indexed8OddWidth", assetgen::encodeIndexed8Bmp, noise(301, 97, 255)},
                       EncoderCase{"Rgb24OddWidth", assetgen::encodeRgb24Bmp, noise(19, 23, 250)},
-                      EncoderCase{"GifTiny", assetgen::encodeGif, pixelgrid::imageFromGrid(Tiny)},
-                      // Large and varied enough to fill the 4096-entry table
-                      // several times over.
-                      EncoderCase{"GifFullTable", assetgen::encodeGif, noise(320, 240, 255)}),
+                      EncoderCase{"PngTiny", assetgen::encodePng, pixelgrid::imageFromGrid(Tiny)},
+                      // Far more colours than any palette holds.
+                      EncoderCase{"PngFullColour", assetgen::encodePng, noise(321, 97, 256 * 256)}),
     casenames::byName);
 
 TEST(Encoders, RefuseMoreColoursThanThePaletteHolds)
 {
     const QImage tooMany = noise(64, 64, 256); // 256 noise colours plus white
-    EXPECT_THROW(assetgen::encodeGif(tooMany), std::runtime_error);
     EXPECT_THROW(assetgen::encodeRle8Bmp(tooMany), std::runtime_error);
+    EXPECT_THROW(assetgen::encodeIndexed8Bmp(tooMany), std::runtime_error);
+    EXPECT_THROW(assetgen::encodeIconPng(noise(16, 16, 16)), std::runtime_error); // 16 plus white
 }
 
-TEST(Encoders, IconKeepsBothImagesAndTheirMask)
+// The icon keeps its colours where alpha is not 0 and is transparent where
+// it is, whatever colour the transparent pixels had.
+TEST(Encoders, IconPngKeepsColoursAndTransparency)
 {
-    QImage big(32, 32, QImage::Format_ARGB32);
-    big.fill(Qt::transparent);
-    QImage small(16, 16, QImage::Format_ARGB32);
-    small.fill(Qt::transparent);
-    for (int i = 4; i < 12; ++i) {
-        big.setPixel(i, i, qRgb(0, 0, 255));
-        small.setPixel(i, 15 - i, qRgb(255, 255, 255));
+    QImage image = pixelgrid::imageFromGrid(Tiny).convertToFormat(QImage::Format_ARGB32);
+    QImage expected = image;
+    for (int x = 0; x < image.width(); ++x) {
+        image.setPixel(x, 0, qRgba(255, 0, 0, 0));
+        expected.setPixel(x, 0, qRgba(0, 0, 0, 0));
     }
-    const QByteArray bytes = assetgen::encodeIco({big, small});
-    const QImage first = decode(bytes, 0);
-    const QImage second = decode(bytes, 1);
-    ASSERT_EQ(first.size(), QSize(32, 32));
-    ASSERT_EQ(second.size(), QSize(16, 16));
-    EXPECT_EQ(first.convertToFormat(QImage::Format_ARGB32), big);
-    EXPECT_EQ(second.convertToFormat(QImage::Format_ARGB32), small);
+    image.setPixel(1, 1, qRgba(0, 0, 255, 128)); // half transparent counts as opaque
+    expected.setPixel(1, 1, qRgb(0, 0, 255));
+    const QImage decoded = decode(assetgen::encodeIconPng(image));
+    ASSERT_TRUE(decoded.hasAlphaChannel());
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+// The background is stored as the pixels its JPEG decodes to, so a PNG of
+// those pixels reads back as exactly what the JPEG would have shown.
+TEST(Encoders, JpegPixelsAreWhatTheJpegDecodesTo)
+{
+    const QImage image = noise(40, 30, 200);
+    const QImage fromJpeg = decode(assetgen::encodeJpeg(image, 92)).convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = assetgen::jpegPixels(image, 92);
+    EXPECT_EQ(pixels, fromJpeg);
+    EXPECT_NE(pixels, image.convertToFormat(QImage::Format_RGB32)) << "the JPEG lost nothing; the test shows nothing";
+    EXPECT_TRUE(samePixels(decode(assetgen::encodePng(pixels)), pixels));
 }
 
 TEST(Encoders, SamePixelsGiveTheSameBytes)
 {
     const QImage image = noise(40, 30, 200);
-    EXPECT_EQ(assetgen::encodeGif(image), assetgen::encodeGif(image.copy()));
+    EXPECT_EQ(assetgen::encodePng(image), assetgen::encodePng(image.copy()));
     EXPECT_EQ(assetgen::encodeRle8Bmp(image), assetgen::encodeRle8Bmp(image.copy()));
 }
 

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,11 @@ struct PictureCase
 };
 
 const PictureCase PictureCases[] = {
-    {"Icon", assets::ProgramIcon, {32, 32}, "ico"},
+    {"Icon32", assets::ProgramIcon32, {32, 32}, "png"},
+    {"Icon16", assets::ProgramIcon16, {16, 16}, "png"},
     {"Backdrop", assets::MenuBackdrop, {370, 448}, "bmp"},
     {"Cursor", assets::MenuCursor, {87, 76}, "bmp"},
-    {"Background", assets::PlayBackground, {640, 480}, "jpeg"},
+    {"Background", assets::PlayBackground, {640, 480}, "png"},
     {"Strip", assets::PlayStrip, {18, 89}, "bmp"},
 };
 
@@ -54,48 +57,85 @@ TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
                          casenames::byName);
 
-TEST(StoredFormats, BitmapsAreEightBitRunLengthOrTwentyFourBitPlain)
+TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
 {
-    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
-        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
-        EXPECT_EQ(header.bitsPerPixel, 8) << path;
-        EXPECT_EQ(header.compression, 1) << path;
-    }
+    // The backdrop, read before the menu first shows, is stored plain: Qt
+    // reads a run-length encoded bitmap a byte at a time.
+    const pixelstats::BitmapHeader backdrop = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::MenuBackdrop));
+    EXPECT_EQ(backdrop.bitsPerPixel, 8);
+    EXPECT_EQ(backdrop.compression, 0);
+    const pixelstats::BitmapHeader cursor = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::MenuCursor));
+    EXPECT_EQ(cursor.bitsPerPixel, 8);
+    EXPECT_EQ(cursor.compression, 1);
     const pixelstats::BitmapHeader strip = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::PlayStrip));
     EXPECT_EQ(strip.bitsPerPixel, 24);
     EXPECT_EQ(strip.compression, 0);
 }
 
-TEST(StoredFormats, BackgroundIsABaselineJpeg)
+// A PNG's header: colour type 2 is RGB, 3 a palette.
+struct PngHeader
 {
-    const QByteArray bytes = pixelstats::resourceBytes(assets::PlayBackground);
-    EXPECT_TRUE(bytes.startsWith("\xff\xd8"));
-    EXPECT_TRUE(bytes.contains("\xff\xc0")) << "no baseline frame header";
-    EXPECT_FALSE(bytes.contains("\xff\xc2")) << "progressive";
+    int bitDepth = 0;
+    int colourType = -1;
+};
+
+PngHeader pngHeader(const QByteArray &bytes)
+{
+    if (bytes.size() < 33 || !bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR")
+        return {};
+    return {static_cast<unsigned char>(bytes.at(24)), static_cast<unsigned char>(bytes.at(25))};
 }
 
-TEST(ProgramIcon, HoldsA32AndA16PixelImageWithSixteenColoursAndAMask)
+TEST(StoredFormats, BackgroundIsATwentyFourBitPng)
 {
-    const QByteArray bytes = pixelstats::resourceBytes(assets::ProgramIcon);
-    ASSERT_GE(bytes.size(), 38);
-    ASSERT_EQ(pixelstats::littleEndian(bytes, 4, 2), 2u);
-    QImageReader reader(assets::ProgramIcon);
-    for (int i = 0; i < 2; ++i) {
-        const int entry = 6 + 16 * i;
-        const int size = i == 0 ? 32 : 16;
-        EXPECT_EQ(static_cast<unsigned char>(bytes.at(entry)), size);
-        EXPECT_EQ(pixelstats::littleEndian(bytes, entry + 6, 2), 4u) << "bits per pixel of image " << i;
-        if (i > 0) {
-            ASSERT_TRUE(reader.jumpToNextImage());
-        }
-        const QImage image = reader.read();
-        ASSERT_EQ(image.size(), QSize(size, size));
-        ASSERT_TRUE(image.hasAlphaChannel());
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "corner of image " << i;
-        EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << "corner of image " << i;
+    const PngHeader header = pngHeader(pixelstats::resourceBytes(assets::PlayBackground));
+    EXPECT_EQ(header.colourType, 2);
+    EXPECT_EQ(header.bitDepth, 8);
+}
+
+// Qt decodes bitmaps and PNGs by itself; any other format would load an
+// image-format plugin when the picture is first shown, which costs start-up
+// time and memory.
+TEST(StoredFormats, NoPictureNeedsAnImageFormatPlugin)
+{
+    std::vector<std::string> paths = {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop,
+                                      assets::MenuCursor, assets::PlayBackground, assets::PlayStrip};
+    for (int n = 0; n < assets::SpriteSetCount; ++n)
+        for (int k = 1; k <= assets::SpriteSetCounts[n]; ++k)
+            paths.push_back(assets::spriteFramePath(n, k));
+    for (const std::string &path : paths)
+        EXPECT_FALSE(display::Picture::fromResource(path).isNull()) << path;
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no /proc/self/maps to see the loaded libraries in";
+    EXPECT_FALSE(maps.readAll().contains("/imageformats/")) << "an image-format plugin was loaded";
+}
+
+// Each size of the icon is a palette of at most 16 opaque colours and one
+// transparent entry, the icon's mask: transparent corners round a white
+// bolt.
+TEST(ProgramIcon, EachSizeHasSixteenColoursAndTransparency)
+{
+    for (const auto &[path, size] : {std::pair{assets::ProgramIcon32, 32}, std::pair{assets::ProgramIcon16, 16}}) {
+        const QByteArray bytes = pixelstats::resourceBytes(path);
+        EXPECT_EQ(pngHeader(bytes).colourType, 3) << path;
+        EXPECT_TRUE(bytes.contains("tRNS")) << path << " has no transparency";
+        const QImage image = QImageReader(path).read();
+        ASSERT_EQ(image.size(), QSize(size, size)) << path;
+        ASSERT_TRUE(image.hasAlphaChannel()) << path;
+        std::set<QRgb> opaque;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = image.pixel(x, y);
+                EXPECT_TRUE(qAlpha(p) == 0 || qAlpha(p) == 255) << path << " at " << x << ", " << y;
+                if (qAlpha(p) != 0)
+                    opaque.insert(p);
+            }
+        EXPECT_LE(opaque.size(), 16u) << path;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << path;
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << path;
         // The bolt in the middle is white and opaque.
-        const QRgb centre = image.pixel(size / 2, size * 5 / 8);
-        EXPECT_EQ(qAlpha(centre), 255);
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size * 5 / 8)), 255) << path;
     }
 }
 

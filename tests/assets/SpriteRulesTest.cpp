@@ -58,7 +58,7 @@ const SetCase SetCases[] = {
 
 QString framePath(int set, int frame)
 {
-    return QString::fromStdString(assets::spriteSetPrefix(set) + std::to_string(frame) + assets::SpriteSetSuffix[set]);
+    return QString::fromStdString(assets::spriteFramePath(set, frame));
 }
 
 // The frame as stored, before the display layer makes it opaque RGB.
@@ -77,7 +77,7 @@ TEST_P(SpriteSetRules, ImageListHoldsTheFramesInOrderAtTheirSizes)
     const int count = static_cast<int>(c.sizes.size());
     ASSERT_EQ(assets::SpriteSetCounts[c.set], count);
     const display::ImageList list =
-        display::ImageList::fromResources(assets::spriteSetPrefix(c.set), assets::SpriteSetCounts[c.set], assets::SpriteSetSuffix[c.set]);
+        display::ImageList::fromResources(assets::spriteSetPrefix(c.set), assets::SpriteSetCounts[c.set], assets::SpriteFrameSuffix);
     ASSERT_EQ(list.count(), count);
     for (int k = 1; k <= count; ++k)
         EXPECT_EQ(QSize(list.item(k).width(), list.item(k).height()), c.sizes[static_cast<size_t>(k - 1)])
@@ -85,20 +85,13 @@ TEST_P(SpriteSetRules, ImageListHoldsTheFramesInOrderAtTheirSizes)
     EXPECT_FALSE(QFile::exists(framePath(c.set, count + 1))) << "a frame beyond the set's count";
 }
 
-TEST_P(SpriteSetRules, StoredInTheSetsFormatWithoutTransparency)
+TEST_P(SpriteSetRules, StoredAsEightBitRunLengthBitmapsWithoutTransparency)
 {
     const SetCase &c = GetParam();
     for (int k = 1; k <= static_cast<int>(c.sizes.size()); ++k) {
-        const QByteArray bytes = pixelstats::resourceBytes(framePath(c.set, k));
-        if (c.set == 0 || c.set == 4) {
-            ASSERT_TRUE(bytes.startsWith("GIF8")) << "frame " << k;
-            const auto packed = static_cast<unsigned char>(bytes.at(10));
-            EXPECT_EQ(packed & 0x87, 0x87) << "frame " << k << " lacks a 256-entry colour table";
-        } else {
-            const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(bytes);
-            EXPECT_EQ(header.bitsPerPixel, 8) << "frame " << k;
-            EXPECT_EQ(header.compression, 1) << "frame " << k << " is not run-length encoded";
-        }
+        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(framePath(c.set, k)));
+        EXPECT_EQ(header.bitsPerPixel, 8) << "frame " << k;
+        EXPECT_EQ(header.compression, 1) << "frame " << k << " is not run-length encoded";
         const QImage image = storedFrame(c.set, k);
         ASSERT_FALSE(image.isNull()) << "frame " << k;
         EXPECT_FALSE(image.hasAlphaChannel()) << "frame " << k << " carries a mask or transparent colour";

@@ -61,6 +61,17 @@ TEST(PaintPicture, NothingIsDrawnOutsideTheSurface)
                          }));
 }
 
+// A source rectangle inside the picture, cut by two edges of the surface:
+// the part that lands on the surface keeps its place in the rectangle.
+TEST(PaintPicture, SourceRectangleCutByTheEdgesKeepsItsPixelsInPlace)
+{
+    SurfaceFixture f(pixelgrid::filled(3, 2, 'W'));
+    const auto picture = pixelgrid::pictureFromGrid({"RGBY", "KMgd"});
+    // Columns 1..3 of both rows at (-1, 1): only "BY" of the first row shows.
+    f.surface->paintPicture(picture, -1, 1, std::nullopt, std::nullopt, 1.0f, 0.0f, 3.0f, 2.0f, RasterOp::SrcAnd);
+    EXPECT_EQ(f.shown(), (Grid{"WWW", "BYW"}));
+}
+
 TEST(PaintPicture, SrcAndCombinesEachChannelAndWhiteLeavesTheSurface)
 {
     // Background: red, green, grey, white; the picture ANDs white, yellow,

@@ -1,5 +1,6 @@
 // The play window with its real pictures: what opening, the timers, keys,
 // resizing and closing do to the play state and the playfield.
+#include "AssetPaths.h"
 #include "CaseNames.h"
 #include "KeyPress.h"
 #include "MouseInput.h"
@@ -79,10 +80,9 @@ TEST_F(PlayWindow, OpensWithTheStartingStateAndTheFiveSpriteSets)
     EXPECT_EQ(level.Picture1()->paintCount(), 0);
 
     const auto &iList = *level.iList();
-    ASSERT_EQ(iList.size(), 5);
-    const int counts[] = {3, 6, 9, 16, 4};
-    for (int n = 0; n < 5; ++n)
-        EXPECT_EQ(iList(n).count(), counts[n]) << "set " << n;
+    ASSERT_EQ(iList.size(), assets::SpriteSetCount);
+    for (int n = 0; n < assets::SpriteSetCount; ++n)
+        EXPECT_EQ(iList(n).count(), assets::SpriteSetCounts[n]) << "set " << n;
 
     EXPECT_TRUE(level.Picture1()->hasFocus());
     EXPECT_EQ(level.widget()->geometry().size(), QSize(508, 379));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AssetPaths.h"
 #include "SurfaceFixture.h"
 #include "display/ImageList.h"
 #include "play/AnimationTick.h"
@@ -9,6 +10,7 @@
 #include "play/RedrawSprite.h"
 #include "play/SharedState.h"
 
+#include <iterator>
 #include <vector>
 
 // Five sprite sets of `counts` frames, each frame a small picture of its own.
@@ -46,7 +48,8 @@ public:
     SurfaceFixture field;
     play::SharedState mShared;
     play::LevelState level;
-    display::ImageListArray iList = spriteSets({3, 6, 9, 16, 4});
+    display::ImageListArray iList =
+        spriteSets({std::begin(assets::SpriteSetCounts), std::end(assets::SpriteSetCounts)});
     int redraws = 0;
 
 private:

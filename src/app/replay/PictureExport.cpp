@@ -39,12 +39,18 @@ display::ImageList spriteSet(const play::Level *level, int n)
     if (level && level->iList())
         return (*level->iList())(n);
     return display::ImageList::fromResources(assets::spriteSetPrefix(n), assets::SpriteSetCounts[n],
-                                             assets::SpriteSetSuffix[n]);
+                                             assets::SpriteFrameSuffix);
 }
 
 void saveIcon(const menu::Window &menu, const QDir &dir)
 {
-    const QIcon icon = menu.widget() ? menu.widget()->windowIcon() : QIcon(assets::ProgramIcon);
+    QIcon icon;
+    if (menu.widget()) {
+        icon = menu.widget()->windowIcon();
+    } else {
+        icon.addFile(assets::ProgramIcon32);
+        icon.addFile(assets::ProgramIcon16);
+    }
     for (int size : {32, 16}) {
         const QPixmap pixmap = icon.pixmap(QSize(size, size), 1.0);
         save(pixmap.toImage(), dir, "icon" + std::to_string(size) + ".png");

@@ -21,7 +21,7 @@ struct FormLayout
     int clientHeight = 0; // pixels
     bool centreOnScreen = false;
     // The window's icon, one picture for each size; none: no icon of its own.
-    std::vector<std::string> iconResources;
+    std::vector<std::string> iconResources = {};
 };
 
 // A top-level window whose handlers run at fixed points of its life, so a

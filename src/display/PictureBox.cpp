@@ -185,9 +185,9 @@ void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const 
         return;
 
     if (source.size() == target.size() && picture.image().rect().contains(source)) {
-        copyRows(picture.image(), source.topLeft() + (changed.topLeft() - target.topLeft()), changed, rop);
+        copyRows(picture.image(), source.topLeft() + (changed.topLeft() - target.topLeft()), changed, area.rop);
     } else {
-        paintScaledOrBeyond(picture, source, target, rop);
+        paintScaledOrBeyond(picture, source, target, area.rop);
     }
     ++m_paintCount;
     bufferChanged(changed);
@@ -220,8 +220,8 @@ void PictureBox::paintScaledOrBeyond(const Picture &picture, const QRect &source
         part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
     QPainter painter(&m_buffer);
-    painter.setCompositionMode(area.rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
-                                                       : QPainter::CompositionMode_Source);
+    painter.setCompositionMode(rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
+                                                  : QPainter::CompositionMode_Source);
     painter.drawImage(target.topLeft(), part);
 }
 

@@ -60,8 +60,7 @@ ColourShift paintAt(const QImage &frame, const QImage &background, QPoint at)
 
 QImage storedFrame(int set, int frame)
 {
-    const QString path =
-        QString::fromStdString(assets::spriteSetPrefix(set) + std::to_string(frame) + assets::SpriteSetSuffix[set]);
+    const QString path = QString::fromStdString(assets::spriteFramePath(set, frame));
     return QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
 }
 

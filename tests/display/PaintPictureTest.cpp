@@ -68,7 +68,8 @@ TEST(PaintPicture, SourceRectangleCutByTheEdgesKeepsItsPixelsInPlace)
     SurfaceFixture f(pixelgrid::filled(3, 2, 'W'));
     const auto picture = pixelgrid::pictureFromGrid({"RGBY", "KMgd"});
     // Columns 1..3 of both rows at (-1, 1): only "BY" of the first row shows.
-    f.surface->paintPicture(picture, -1, 1, std::nullopt, std::nullopt, 1.0f, 0.0f, 3.0f, 2.0f, RasterOp::SrcAnd);
+    f.surface->paintPicture(picture, -1, 1,
+                            {.x2 = 1.0f, .y2 = 0.0f, .width2 = 3.0f, .height2 = 2.0f, .rop = RasterOp::SrcAnd});
     EXPECT_EQ(f.shown(), (Grid{"WWW", "BYW"}));
 }
 

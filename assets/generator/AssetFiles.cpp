@@ -13,10 +13,6 @@ namespace assetgen {
 
 namespace {
 
-// The background is drawn smooth and then saved as a baseline JPEG at this
-// quality; the game embeds the pixels that JPEG decodes to, losslessly.
-constexpr int BackgroundJpegQuality = 92;
-
 // A resource path (":/pictures/x") as a path in the assets folder.
 QString inAssets(const std::string &resource)
 {
@@ -60,7 +56,7 @@ std::vector<AssetFile> renderAssetFiles()
     // Read at start-up, before the menu shows: plain rows decode fastest.
     files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop())});
     files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
-    files.push_back({inAssets(assets::PlayBackground), encodePng(jpegPixels(drawBackground(), BackgroundJpegQuality))});
+    files.push_back({inAssets(assets::PlayBackground), encodePng(drawBackground())});
     files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});
     const auto sets = countedSpriteSets();
     for (size_t n = 0; n < sets.size(); ++n)

@@ -218,28 +218,6 @@ QByteArray encodeRgb24Bmp(const QImage &source)
     return out.data();
 }
 
-QByteArray encodeJpeg(const QImage &image, int quality)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    writer.setOptimizedWrite(false);
-    writer.setProgressiveScanWrite(false);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
-        throw std::runtime_error("cannot write JPEG: " + writer.errorString().toStdString());
-    return bytes;
-}
-
-QImage jpegPixels(const QImage &image, int quality)
-{
-    QImage decoded;
-    if (!decoded.loadFromData(encodeJpeg(image, quality), "jpeg"))
-        throw std::runtime_error("cannot read back the JPEG");
-    return decoded.convertToFormat(QImage::Format_RGB32);
-}
-
 QByteArray encodePng(const QImage &image)
 {
     QByteArray bytes;

@@ -4,8 +4,8 @@
 #include <QImage>
 
 // Encoders for the file formats the game's pictures are stored in, bitmaps
-// and PNGs, which Qt decodes by itself without an image-format plugin (the
-// JPEG only serves to work out the background's pixels). Each one writes
+// and PNGs, which Qt decodes by itself without an image-format plugin. Each
+// one writes
 // the same bytes for the same pixels, so the committed pictures can be
 // regenerated exactly. All of them keep pixels opaque except the icon's,
 // whose transparency is taken from the alpha channel.
@@ -23,13 +23,6 @@ QByteArray encodeIndexed8Bmp(const QImage &image);
 
 // A 24-bit uncompressed bitmap.
 QByteArray encodeRgb24Bmp(const QImage &image);
-
-// A baseline JPEG at the given quality.
-QByteArray encodeJpeg(const QImage &image, int quality);
-
-// The pixels a baseline JPEG of the picture at the given quality decodes
-// to: the picture as it looks after a lossy save, to be stored losslessly.
-QImage jpegPixels(const QImage &image, int quality);
 
 // A PNG: 24-bit colour for an opaque picture, a palette for an indexed one
 // (with a transparency entry where the palette has one).

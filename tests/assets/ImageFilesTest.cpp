@@ -112,18 +112,6 @@ TEST(Encoders, IconPngKeepsColoursAndTransparency)
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), expected);
 }
 
-// The background is stored as the pixels its JPEG decodes to, so a PNG of
-// those pixels reads back as exactly what the JPEG would have shown.
-TEST(Encoders, JpegPixelsAreWhatTheJpegDecodesTo)
-{
-    const QImage image = noise(40, 30, 200);
-    const QImage fromJpeg = decode(assetgen::encodeJpeg(image, 92)).convertToFormat(QImage::Format_RGB32);
-    const QImage pixels = assetgen::jpegPixels(image, 92);
-    EXPECT_EQ(pixels, fromJpeg);
-    EXPECT_NE(pixels, image.convertToFormat(QImage::Format_RGB32)) << "the JPEG lost nothing; the test shows nothing";
-    EXPECT_TRUE(samePixels(decode(assetgen::encodePng(pixels)), pixels));
-}
-
 TEST(Encoders, SamePixelsGiveTheSameBytes)
 {
     const QImage image = noise(40, 30, 200);

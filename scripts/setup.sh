@@ -16,7 +16,8 @@ tests=false
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
 if $tests; then
     packages+=(googletest libgtest-dev libbenchmark-dev locales
-               xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib)
+               xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
+               clang libclang-rt-14-dev)
 fi
 
 sudo_if_needed() {

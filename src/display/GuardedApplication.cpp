@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMetaEnum>
+#include <QWidget>
 #include <cstdio>
 #include <exception>
 
@@ -35,6 +36,10 @@ std::string GuardedApplication::describe(int type, const QObject *receiver, cons
         target = "a " + std::string(receiver->metaObject()->className());
         if (!objectName.isEmpty())
             target += " named " + objectName.toStdString();
+        // The game's windows say which one they are by their caption.
+        const auto *widget = qobject_cast<const QWidget *>(receiver);
+        if (widget && !widget->window()->windowTitle().isEmpty())
+            target += " in the window \"" + widget->window()->windowTitle().toStdString() + "\"";
     }
     return "the " + event + " event of " + target + " failed: " + error;
 }

@@ -12,7 +12,7 @@ namespace display {
 // which cannot carry one and would end the program in std::terminate.
 // The guard catches it and calls the failure handler once with one line
 // naming the event and the error, e.g.
-//   "the Timer event of a QTimer failed: overflow: animation set out of range";
+//   "the KeyPress event of a QWidget in the window "Hopsel ;)" failed: ...";
 // the handler ends the program with a non-zero status. Later exceptions,
 // while the program ends, are dropped: the first one is the cause.
 class GuardedApplication : public QApplication

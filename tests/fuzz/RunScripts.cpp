@@ -1,5 +1,6 @@
 // Runs scripts through the fuzzing target without libFuzzer: every file
-// named on the command line, and every file in each folder named there.
+// named on the command line, and every file in each folder named there
+// but notes (.md).
 // A script that breaks an invariant ends the run (see FuzzReplay.cpp).
 #include "FuzzReplay.h"
 
@@ -19,8 +20,9 @@ std::vector<fs::path> scriptsIn(const fs::path &path)
 {
     std::vector<fs::path> scripts;
     if (fs::is_directory(path)) {
+        // Notes beside the scripts (README.md) are not scripts.
         for (const fs::directory_entry &entry : fs::directory_iterator(path)) {
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() && entry.path().extension() != ".md")
                 scripts.push_back(entry.path());
         }
         std::sort(scripts.begin(), scripts.end());

@@ -8,11 +8,13 @@
 // Exit status 0 when all holds; otherwise what broke is on standard error.
 #include "Driver.h"
 #include "Invariants.h"
+#include "display/Messages.h"
 
 #include <QApplication>
 #include <array>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 #include <random>
 #include <sstream>
 #include <unistd.h>
@@ -27,8 +29,12 @@ constexpr long Keys = 1000;
 constexpr long Reopenings = 1000;
 constexpr long MaxGrowthBytes = 1024 * 1024;
 
+// Resident memory once the allocator has handed its free pages back:
+// Qt converts large pictures on its worker threads, and their allocator
+// arenas keep freed pages until asked, which is no growth of the game's.
 long residentBytes()
 {
+    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
@@ -147,6 +153,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // Qt's own notes (one per closing of the play window) stay quiet.
+    display::Messages messages("soak: ");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

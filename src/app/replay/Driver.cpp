@@ -91,7 +91,12 @@ bool Driver::runLine(int lineNumber, std::string_view line)
         try {
             problem = execute(*command);
         } catch (const std::exception &error) {
-            fail(std::string("the command failed: ") + error.what());
+            // The game would have seen it leave the timer's handler.
+            if (command->kind == Command::Kind::Tick)
+                fail(std::string("the Timer event of ") + (command->timer == TimerName::Instant ? "Instant" : "OneSec")
+                     + " failed: " + error.what());
+            else
+                fail(std::string("the command failed: ") + error.what());
         }
     }
     settle();

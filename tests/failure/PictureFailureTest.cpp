@@ -49,7 +49,8 @@ QByteArray bmpOf(int width, int height)
 const BrokenPicture brokenPictures[] = {
     {"Missing", "missing.bmp", [](const QString &) { return 0; }},
     {"NotAPicture", "noise.gif", [](const QString &path) {
-         writeBytes(path, QByteArray("GIF89a\x10\x00\x10\x00 this is no picture", 32));
+         static const char noise[] = "GIF89a\x10\x00\x10\x00 this is no picture";
+         writeBytes(path, QByteArray(noise, sizeof noise - 1));
          return 0;
      }},
     {"CutShort", "half.bmp", [](const QString &path) {

@@ -15,15 +15,10 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <string_view>
 
 namespace {
-
-// Qt's application object lives as long as the fuzzing run.
-std::unique_ptr<QApplication> application;
-std::unique_ptr<display::Messages> messages;
 
 bool writesFiles(const replay::ParsedLine &parsed)
 {
@@ -39,8 +34,14 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's own notes ("This plugin does not support raise()") would drown
     // the fuzzer's output; reports of our own still come through.
-    messages = std::make_unique<display::Messages>("hopsel-fuzz");
-    application = std::make_unique<QApplication>(*argc, *argv);
+    static display::Messages messages("hopsel-fuzz: ");
+    // Qt's application object is made once and never destroyed: libFuzzer
+    // ends the process with exit(), and at that point parts of Qt it was
+    // built on are already gone, so destroying it then would crash. It stays
+    // reachable from here, which is not a leak.
+    static int arguments = *argc;
+    static QApplication *const application = new QApplication(arguments, *argv);
+    Q_UNUSED(application);
     QApplication::setQuitOnLastWindowClosed(false);
     return 0;
 }

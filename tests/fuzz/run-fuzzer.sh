@@ -16,4 +16,5 @@ fi
 mkdir -p "$work/corpus" "$work/failures"
 exec "$fuzzer" -max_total_time="$seconds" -max_len=2048 -timeout=30 \
     -print_final_stats=1 -artifact_prefix="$work/failures/" \
+    -dict="$(dirname "$0")/replay.dict" \
     "$work/corpus" "$corpus"

@@ -32,6 +32,9 @@ struct LeaksIgnored
 #ifdef HOPSEL_LEAK_CHECKS
     LeaksIgnored() { __lsan_disable(); }
     ~LeaksIgnored() { __lsan_enable(); }
+#else
+    LeaksIgnored() {}
+    ~LeaksIgnored() {}
 #endif
 };
 

@@ -25,9 +25,13 @@ if [[ ! -f "$checked/build.ninja" ]]; then
         -DBUILD_TESTING=ON -DHOPSEL_BENCHMARKS=OFF -DHOPSEL_SANITIZE=ON -DHOPSEL_FUZZER=ON ||
         echo "test.sh: the checked build cannot be configured; its tests will fail" >&2
 fi
-cmake --build "$checked" || echo "test.sh: the checked build failed; its tests will fail" >&2
-# Left over from an earlier run, a corrupt or failed checked build must not
-# pass for a good one.
+if ! cmake --build "$checked"; then
+    echo "test.sh: the checked build failed; its tests will fail" >&2
+    # Programs of an earlier build must not pass for this one: without them
+    # the sanitizers and fuzz tests fail, and the next run configures anew.
+    rm -f "$checked/build.ninja" "$checked/CTestTestfile.cmake" "$checked/tests/fuzz/hopsel-fuzz"
+fi
+# The fuzzer's failures of an earlier run; the corpus it grew stays.
 rm -rf "$checked/fuzz/failures"
 
 stage "the tests"

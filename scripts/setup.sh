@@ -14,10 +14,12 @@ tests=false
 [[ "${1:-}" == "--tests" ]] && tests=true
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+# The tests also need clang, its sanitizer and libFuzzer runtimes and
+# llvm-symbolizer (names in sanitizer reports) for the checked build.
 if $tests; then
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev llvm)
 fi
 
 sudo_if_needed() {

@@ -20,7 +20,8 @@ if $tests; then
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
-               openbox weston)
+               openbox weston
+               clang libclang-rt-14-dev llvm)
 fi
 
 sudo_if_needed() {

@@ -1,6 +1,7 @@
 #include "Picture.h"
 
 #include "DisplayError.h"
+#include "Messages.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -28,8 +29,13 @@ QImage Picture::decodeResource(const std::string &path)
     if (!format.isEmpty())
         reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
-    if (image.isNull())
-        throw DisplayError("cannot load picture " + path + ": " + reader.errorString().toStdString());
+    if (image.isNull()) {
+        const std::string failure = "cannot load picture " + path + ": " + reader.errorString().toStdString();
+        // Said once here, whoever catches it: the handlers that go on
+        // after a refused step do so without a word.
+        qCWarning(lcFailure).noquote() << QString::fromStdString(failure);
+        throw DisplayError(failure);
+    }
     return image;
 }
 

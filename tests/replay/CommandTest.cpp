@@ -4,6 +4,7 @@
 #include "Command.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 #include <string>
 
@@ -98,10 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                  make(Kind::Screenshot, onWindow(W::Play), atPath("shot.png"))}),
     casenames::byName);
 
+using namespace std::string_view_literals;
+
 struct BadLine
 {
     const char *name;
-    const char *line;
+    std::string_view line;
     const char *reason; // a part of the message
 };
 
@@ -139,7 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"CloseBothWindows", "close menu play", "close needs"},
                       BadLine{"StateWithWords", "state now", "state takes no words"},
                       BadLine{"ExportWithoutFolder", "export", "export needs"},
-                      BadLine{"ScreenshotOfNoWindow", "screenshot desktop a.png", "no window named 'desktop'"}),
+                      BadLine{"ScreenshotOfNoWindow", "screenshot desktop a.png", "no window named 'desktop'"},
+                      // Names that would be written under another name.
+                      BadLine{"ScreenshotNameWithNul", "screenshot menu a\0b.png"sv,
+                              "the file name holds a NUL byte; it cannot be written as given"},
+                      BadLine{"ScreenshotNameNotUtf8", "screenshot menu a\xff.png",
+                              "the file name is not valid UTF-8; it cannot be written as given"},
+                      BadLine{"ScreenshotNameOverlongUtf8", "screenshot play \xc0\xaf.png", "is not valid UTF-8"},
+                      BadLine{"ExportFolderCutUtf8", "export pictures\xc3", "the folder name is not valid UTF-8"},
+                      BadLine{"ExportFolderWithNul", "export a\0b"sv, "holds a NUL byte"}),
     casenames::byName);
 
 TEST(SkipsALine, WhenBlankOrAComment)

@@ -5,6 +5,8 @@
 #include "display/Picture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +124,33 @@ TEST(Screenshot, OfAWindowShrunkToNothingIsAnErrorNotAnEmptyFile)
     EXPECT_NE(session.err.find("error: line 3: screenshot: the window's client area is empty"), std::string::npos)
         << session.err;
     EXPECT_FALSE(QFile::exists(shot));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Screenshot, ToADeviceThatIsFullIsAnErrorAndLeavesTheDeviceAlone)
+{
+    const Session session = Session::run("screenshot menu /dev/full\nstate\n");
+    EXPECT_EQ(session.status, 1);
+    EXPECT_EQ(session.err, "error: line 1: screenshot: cannot write /dev/full: No space left on device\n");
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile()) << "the device is still a device";
+    EXPECT_EQ(session.lines.size(), 1u) << "the script went on";
+}
+
+TEST(Screenshot, ReplacesAnOldFileWhole)
+{
+    QTemporaryDir tmp;
+    const QString shot = tmp.filePath("menu.png");
+    QFile old(shot);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an old picture");
+    old.close();
+    const Session session = Session::run("screenshot menu " + shot.toStdString() + "\n");
+    EXPECT_EQ(session.status, 0) << session.err;
+    EXPECT_FALSE(QImage(shot).isNull()) << "a whole picture took the old file's place";
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"menu.png"}) << "nothing left beside it";
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 // The hopsel-replay program itself: script on standard input, state lines
 // on standard output, errors on standard error, and its exit status.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -13,9 +19,11 @@ struct ProgramRun
     QString err;
 };
 
-ProgramRun runProgram(const QByteArray &script)
+ProgramRun runProgram(const QByteArray &script, const std::function<void()> &inChild = {})
 {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(HOPSEL_REPLAY_PROGRAM, QStringList());
     EXPECT_TRUE(process.waitForStarted());
     process.write(script);
@@ -60,6 +68,42 @@ TEST(ReplayProgram, AnEmptyScriptIsFine)
     const ProgramRun run = runProgram("");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
+}
+
+// A disk that fills up half way through a picture: the program may write no
+// more than 4 KB to any file (the kernel refuses the rest, as on a full
+// disk), and a screenshot is larger.
+void fileSizeLimitOf4KB()
+{
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+TEST(ReplayProgram, AWriteThatFailsHalfWayIsAnErrorAndLeavesNoFile)
+{
+    QTemporaryDir tmp;
+    const QString shot = tmp.filePath("menu.png");
+    const ProgramRun run = runProgram(("screenshot menu " + shot + "\nstate\n").toUtf8(), fileSizeLimitOf4KB);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("error: line 1: screenshot: cannot write " + shot + ": ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty()) << "neither a cut-off picture nor a temporary file is left";
+    EXPECT_EQ(run.out.count('\n'), 1) << "the script went on";
+}
+
+TEST(ReplayProgram, AnExportThatFailsHalfWayKeepsTheOldPictures)
+{
+    QTemporaryDir tmp;
+    QFile old(tmp.filePath("backdrop.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the picture of an earlier export");
+    old.close();
+    const ProgramRun run = runProgram(("export " + tmp.path() + "\n").toUtf8(), fileSizeLimitOf4KB);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("error: line 1: export: cannot write ")) << run.err.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the picture of an earlier export");
 }
 
 } // namespace

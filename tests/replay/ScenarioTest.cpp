@@ -2,6 +2,7 @@
 // player does, then what the state line must show at the end.
 #include "CaseNames.h"
 #include "Session.h"
+#include "play/Level.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,33 @@ TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
     const Session::Fields f = session.last();
     EXPECT_EQ(f.at("xPosX"), "440") << "490 - 50";
     EXPECT_EQ(f.at("xPosY"), "304");
+}
+
+} // namespace
+
+namespace {
+
+// An error that leaves a handler ends the game as the program ends: one
+// error line naming the event, and nothing runs after it.
+TEST(HandlerFailure, EndsTheGameWithAnErrorLine)
+{
+    std::ostringstream out, err;
+    int status = 0;
+    {
+        replay::Driver driver(out, err);
+        driver.start();
+        ASSERT_TRUE(driver.runLine(1, "key menu 13"));
+        // The animation set leaves its range, which the game never does by
+        // itself; the animation tick then cannot find the set.
+        const_cast<play::SharedState &>(driver.level()->shared()).xAnimSet = 7;
+        std::istringstream rest("tick onesec\nstate\ntick instant\n");
+        status = driver.run(rest);
+        EXPECT_TRUE(driver.ended());
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec failed: control array element 7 doesn't exist; "
+                         "the game has ended\n");
+    EXPECT_EQ(out.str(), "ended\n");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include <QByteArray>
+#include <QString>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -58,6 +60,20 @@ std::optional<Window> windowNamed(std::string_view word)
 std::string quoted(std::string_view word)
 {
     return "'" + std::string(word) + "'";
+}
+
+// Why a file name cannot be used as the script gives it; empty when it can.
+// A NUL byte would cut the name short, and bytes that are not UTF-8 would
+// be written as other characters: either way the file would land under
+// another name than the one asked for.
+std::string unwritableName(std::string_view name)
+{
+    if (name.find('\0') != std::string_view::npos)
+        return "holds a NUL byte";
+    const QByteArray bytes(name.data(), static_cast<qsizetype>(name.size()));
+    if (QString::fromUtf8(bytes).toUtf8() != bytes)
+        return "is not valid UTF-8";
+    return {};
 }
 
 ParsedLine parseKey(const std::vector<std::string_view> &words)
@@ -136,6 +152,8 @@ ParsedLine parseExport(const std::vector<std::string_view> &words)
 {
     if (words.size() != 2)
         return SyntaxError{"export needs one folder (a path without blanks)"};
+    if (const std::string why = unwritableName(words[1]); !why.empty())
+        return SyntaxError{"export: the folder name " + why + "; it cannot be written as given"};
     Command command;
     command.kind = Command::Kind::Export;
     command.path = std::string(words[1]);
@@ -149,6 +167,8 @@ ParsedLine parseScreenshot(const std::vector<std::string_view> &words)
     const auto window = windowNamed(words[1]);
     if (!window)
         return SyntaxError{"screenshot: no window named " + quoted(words[1]) + " (menu or play)"};
+    if (const std::string why = unwritableName(words[2]); !why.empty())
+        return SyntaxError{"screenshot: the file name " + why + "; it cannot be written as given"};
     Command command;
     command.kind = Command::Kind::Screenshot;
     command.window = *window;

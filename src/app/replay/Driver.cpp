@@ -10,8 +10,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QWidget>
+#include <exception>
 #include <istream>
 #include <ostream>
 
@@ -36,8 +38,12 @@ Driver::~Driver()
 
 void Driver::start()
 {
+    m_reports.clear();
     m_window->show();
     settle();
+    for (const std::string &report : m_reports)
+        m_err << "error: " << report << std::endl;
+    m_reports.clear();
 }
 
 play::Level *Driver::level() const
@@ -79,16 +85,57 @@ bool Driver::runLine(int lineNumber, std::string_view line)
         return true;
     }
     std::string problem;
-    if (command->needsPlay() && !playOpen())
+    if (command->needsPlay() && !playOpen()) {
         problem = "the play window is not open";
-    else
-        problem = execute(*command);
-    settle();
-    if (!problem.empty()) {
-        m_err << "error: line " << lineNumber << ": " << problem << std::endl;
-        return false;
+    } else {
+        try {
+            problem = execute(*command);
+        } catch (const std::exception &error) {
+            // The game would have seen it leave the timer's handler.
+            if (command->kind == Command::Kind::Tick)
+                fail(std::string("the Timer event of ") + (command->timer == TimerName::Instant ? "Instant" : "OneSec")
+                     + " failed: " + error.what());
+            else
+                fail(std::string("the command failed: ") + error.what());
+        }
     }
-    return true;
+    settle();
+    return reportErrors(lineNumber, problem);
+}
+
+void Driver::report(const std::string &text)
+{
+    m_reports.push_back(text);
+}
+
+void Driver::fail(const std::string &line)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_failure = line;
+    // The game ends as the program would: every window goes at once.
+    m_platform.endProgram();
+}
+
+bool Driver::reportErrors(int lineNumber, const std::string &problem)
+{
+    std::vector<std::string> lines;
+    for (const std::string &report : m_reports) {
+        // A refused command may name the same failure in its own words.
+        if (problem.find(report) == std::string::npos)
+            lines.push_back(report);
+    }
+    m_reports.clear();
+    if (!problem.empty())
+        lines.push_back(problem);
+    if (!m_failure.empty()) {
+        lines.push_back(m_failure + "; the game has ended");
+        m_failure.clear();
+    }
+    for (const std::string &text : lines)
+        m_err << "error: line " << lineNumber << ": " << text << std::endl;
+    return lines.empty();
 }
 
 std::string Driver::execute(const Command &command)
@@ -148,16 +195,22 @@ std::string Driver::screenshot(Window window, const std::string &path)
     const QPixmap shot = widget->grab();
     if (shot.isNull())
         return "screenshot: the window's client area is empty";
-    if (!shot.save(QString::fromStdString(path), "PNG"))
-        return "screenshot: cannot write " + path;
+    try {
+        writePng(shot.toImage(), QString::fromStdString(path));
+    } catch (const ExportError &error) {
+        return std::string("screenshot: ") + error.what();
+    }
     return {};
 }
 
-// Lets Qt finish what a command started (windows taken away, state
-// changes) and notes what the playfield shows while it is there.
+// Lets Qt finish what a command started, as the event loop of the game
+// would before the next event: the window system's events (windows shown,
+// hidden, moved, exposed), posted events, and windows taken away. No timer
+// of the game runs by itself here, so this cannot make time pass. Then
+// notes what the playfield shows while it is there.
 void Driver::settle()
 {
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (playOpen()) {
         const display::PictureBox *field = level()->Picture1();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace menu {
 class Window;
@@ -32,6 +33,12 @@ namespace replay {
 // State lines go to `out`, errors to `err` as "error: line N: ...". A line
 // in error changes nothing. Once the program has ended (Quit, or the menu
 // window closed) `state` prints "ended" and every other command is ignored.
+//
+// Failures the game goes on after (a picture that cannot be decoded) come
+// in through report() and become error lines of the line that caused them.
+// An exception that leaves a handler comes in through fail() (from the
+// event guard) or is caught around the command: it is an error line too,
+// and the game ends there, as the program does.
 class Driver
 {
 public:
@@ -50,6 +57,11 @@ public:
     // error, else 0.
     int run(std::istream &in);
 
+    // A failure the game reported and went on after.
+    void report(const std::string &text);
+    // An error that left one of the game's handlers: the game ends.
+    void fail(const std::string &line);
+
     bool ended() const { return m_ended; }
     StateLine state() const;
 
@@ -64,6 +76,8 @@ private:
     std::string screenshot(Window window, const std::string &path);
     void settle();
     bool playOpen() const;
+    // Writes the error lines for line `lineNumber`; false if there were any.
+    bool reportErrors(int lineNumber, const std::string &problem);
 
     std::ostream &m_out;
     std::ostream &m_err;
@@ -71,6 +85,9 @@ private:
     play::SharedState m_shared;
     std::unique_ptr<menu::Window> m_window;
     bool m_ended = false; // set by the platform's end handler
+    std::vector<std::string> m_reports; // since the last line
+    std::string m_failure;              // what ended the game, until it is shown
+    bool m_failed = false;
 
     // What the playfield showed while the play window was last open: its
     // size as the physics tick reads it, and the pictures painted on it by

@@ -9,9 +9,15 @@
 #include "menu/Window.h"
 #include "play/Level.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QPixmap>
 #include <QWidget>
 
@@ -21,9 +27,11 @@ namespace {
 
 void save(const QImage &image, const QDir &dir, const std::string &name)
 {
-    const QString path = dir.filePath(QString::fromStdString(name));
-    if (image.isNull() || !image.save(path, "PNG"))
-        throw ExportError("export: cannot write " + path.toStdString());
+    try {
+        writePng(image, dir.filePath(QString::fromStdString(name)));
+    } catch (const ExportError &error) {
+        throw ExportError(std::string("export: ") + error.what());
+    }
 }
 
 // The picture a control holds, or the one it would load while its window
@@ -58,6 +66,70 @@ void saveIcon(const menu::Window &menu, const QDir &dir)
 }
 
 } // namespace
+
+namespace {
+
+// The picture as PNG bytes. Encoded in memory, so that a failing disk is
+// our own write's error, not one inside the PNG library.
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writer.write(image))
+        throw ExportError(writer.errorString().toStdString());
+    return bytes;
+}
+
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// A device, pipe or socket (/dev/stdout, a FIFO) takes the bytes as they
+// come: there is no file to put in place, and renaming over one would
+// replace it. Every failed write still counts.
+void writeDirect(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, bytes))
+        throw ExportError(file.errorString().toStdString());
+}
+
+// A file is written beside itself and renamed into place when complete,
+// so a full disk leaves the old file or none, never half a picture.
+void writeWhole(const QByteArray &bytes, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ExportError(file.errorString().toStdString());
+    if (!writeAll(file, bytes)) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw ExportError(why.toStdString());
+    }
+    if (!file.commit())
+        throw ExportError(file.errorString().toStdString());
+}
+
+} // namespace
+
+void writePng(const QImage &image, const QString &path)
+{
+    try {
+        if (image.isNull())
+            throw ExportError("there is no picture");
+        const QByteArray bytes = pngBytes(image);
+        const QFileInfo target(path);
+        if (target.exists() && !target.isFile() && !target.isDir())
+            writeDirect(bytes, path);
+        else
+            writeWhole(bytes, path);
+    } catch (const ExportError &error) {
+        throw ExportError("cannot write " + path.toStdString() + ": " + error.what());
+    }
+}
 
 void exportPictures(const menu::Window &menu, const play::Level *level, const std::string &folder)
 {

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+class QImage;
+class QString;
+
 namespace menu {
 class Window;
 }
@@ -26,5 +29,10 @@ public:
 // the same way the window would decode them. The folder is made if needed.
 // Raises ExportError naming the file that could not be made.
 void exportPictures(const menu::Window &menu, const play::Level *level, const std::string &folder);
+
+// Writes `image` to `path` as PNG, whole or not at all: the file appears
+// only once every byte is written. Raises ExportError "cannot write PATH:
+// why" otherwise.
+void writePng(const QImage &image, const QString &path);
 
 } // namespace replay

@@ -1,26 +1,39 @@
 // hopsel-replay: the game driven by a script on standard input, one command
 // a line, on Qt's offscreen platform; see the README for the commands.
+//
+// Standard error carries only "error: ..." lines: Qt's own notes come only
+// with HOPSEL_QT_MESSAGES=1.
 #include "Driver.h"
-#include "display/DisplayError.h"
+#include "display/GuardedApplication.h"
+#include "display/Messages.h"
 
-#include <QApplication>
+#include <exception>
 #include <iostream>
 
 int main(int argc, char *argv[])
 {
+    display::Messages messages("error: ");
     // No window is ever shown on a screen: the script's screenshots are
     // taken from the windows themselves.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    display::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Hopsel");
     QApplication::setQuitOnLastWindowClosed(false);
 
     replay::Driver driver(std::cout, std::cerr);
+    messages.setSink([&driver](const std::string &report) { driver.report(report); });
+    app.setFailureHandler([&driver](const std::string &line) { driver.fail(line); });
+    int status = 0;
     try {
         driver.start();
-    } catch (const display::DisplayError &error) {
+    } catch (const std::exception &error) {
         std::cerr << "error: the game cannot start: " << error.what() << std::endl;
-        return 2;
+        status = 2;
     }
-    return driver.run(std::cin);
+    if (status == 0)
+        status = driver.run(std::cin);
+    // What the driver leaves behind as it goes reports on standard error.
+    messages.setSink({});
+    app.setFailureHandler({});
+    return status;
 }

@@ -1,0 +1,61 @@
+#include "GuardedApplication.h"
+
+#include <QEvent>
+#include <QMetaEnum>
+#include <QWidget>
+#include <cstdio>
+#include <exception>
+
+namespace display {
+
+GuardedApplication::GuardedApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool GuardedApplication::notify(QObject *receiver, QEvent *event)
+{
+    const int type = event->type();
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        fail(describe(type, receiver, error.what()));
+    } catch (...) {
+        fail(describe(type, receiver, "an unknown exception"));
+    }
+    return false;
+}
+
+std::string GuardedApplication::describe(int type, const QObject *receiver, const std::string &error)
+{
+    const char *name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    const std::string event = name ? name : "type " + std::to_string(type);
+    std::string target = "an object";
+    if (receiver) {
+        const QString objectName = receiver->objectName();
+        target = "a " + std::string(receiver->metaObject()->className());
+        if (!objectName.isEmpty())
+            target += " named " + objectName.toStdString();
+        // The game's windows say which one they are by their caption.
+        const auto *widget = qobject_cast<const QWidget *>(receiver);
+        if (widget && !widget->window()->windowTitle().isEmpty())
+            target += " in the window \"" + widget->window()->windowTitle().toStdString() + "\"";
+    }
+    return "the " + event + " event of " + target + " failed: " + error;
+}
+
+void GuardedApplication::fail(const std::string &line)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    if (m_onFailure) {
+        m_onFailure(line);
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", qPrintable(applicationName()), line.c_str());
+    std::fflush(stderr);
+    exit(1);
+}
+
+} // namespace display

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <string>
+
+namespace display {
+
+// The application object of the game and of the scripted driver: Qt's,
+// with a guard where Qt's events enter the game. An exception that leaves
+// a handler (a timer tick, a key, a resize) must not reach Qt's event loop,
+// which cannot carry one and would end the program in std::terminate.
+// The guard catches it and calls the failure handler once with one line
+// naming the event and the error, e.g.
+//   "the KeyPress event of a QWidget in the window "Hopsel ;)" failed: ...";
+// the handler ends the program with a non-zero status. Later exceptions,
+// while the program ends, are dropped: the first one is the cause.
+class GuardedApplication : public QApplication
+{
+public:
+    GuardedApplication(int &argc, char **argv);
+
+    // Without a handler the guard writes the line to standard error and
+    // ends the event loop with status 1.
+    void setFailureHandler(std::function<void(const std::string &)> handler) { m_onFailure = std::move(handler); }
+    bool failed() const { return m_failed; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The line the guard reports for `error` thrown while `receiver` took
+    // an event of type `type`.
+    static std::string describe(int type, const QObject *receiver, const std::string &error);
+
+private:
+    void fail(const std::string &line);
+
+    std::function<void(const std::string &)> m_onFailure;
+    bool m_failed = false;
+};
+
+} // namespace display

@@ -1,0 +1,89 @@
+#include "Messages.h"
+
+#include "WindowSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace display {
+
+Q_LOGGING_CATEGORY(lcFailure, "hopsel.failure")
+
+namespace {
+
+// The one Messages object Qt's handler forwards to.
+Messages *current = nullptr;
+
+constexpr std::size_t KeptPlatformNotes = 8;
+
+} // namespace
+
+Messages::Messages(std::string prefix)
+    : m_prefix(std::move(prefix))
+    , m_qtWanted(qtMessagesWanted())
+{
+    current = this;
+    m_previous = qInstallMessageHandler(&Messages::handle);
+}
+
+Messages::~Messages()
+{
+    qInstallMessageHandler(m_previous);
+    current = nullptr;
+}
+
+bool Messages::qtMessagesWanted()
+{
+    return qEnvironmentVariableIntValue("HOPSEL_QT_MESSAGES") == 1;
+}
+
+void Messages::writeLine(const std::string &text) const
+{
+    const std::string line = m_prefix + text + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+void Messages::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (current)
+        current->take(type, context, message);
+}
+
+void Messages::take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const char *category = context.category ? context.category : "";
+    if (std::strcmp(category, lcFailure().categoryName()) == 0 && type != QtFatalMsg) {
+        ++m_reports;
+        const std::string report = message.toStdString();
+        if (m_sink)
+            m_sink(report);
+        else
+            writeLine(report);
+        return;
+    }
+    if (std::strncmp(category, "qt.qpa", 6) == 0) {
+        if (m_platformNotes.size() == KeptPlatformNotes)
+            m_platformNotes.erase(m_platformNotes.begin());
+        m_platformNotes.push_back(message.toStdString());
+    }
+    if (type == QtFatalMsg)
+        endOnFatal(message);
+    if (m_qtWanted && m_previous)
+        m_previous(type, context, message);
+}
+
+void Messages::endOnFatal(const QString &message) const
+{
+    std::fflush(stdout);
+    if (message.contains("platform plugin"))
+        writeLine(WindowSystem::explainFailure(m_platformNotes, message.toStdString()));
+    else
+        writeLine(message.section('\n', 0, 0).toStdString());
+    // No destructor runs: the program is in the middle of Qt's start-up or
+    // past saving (it keeps nothing to save), and Qt would abort next.
+    std::_Exit(1);
+}
+
+} // namespace display

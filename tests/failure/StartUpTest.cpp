@@ -1,0 +1,134 @@
+// Without a window system the game says in one line what is wrong and what
+// to do, and ends with status 1: no abort, no core dump, no advice to
+// reinstall. And the scripted driver keeps Qt's own notes off standard
+// error unless asked.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun
+{
+    bool crashed = true;
+    int status = -1;
+    QString err;
+};
+
+ProgramRun runProgram(const QString &program, const QProcessEnvironment &environment, const QByteArray &input = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, QStringList());
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    ProgramRun run;
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.status = process.exitCode();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// An X display number no server listens on.
+QString freeDisplay()
+{
+    for (int n = 99; n < 200; ++n) {
+        if (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && !QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)))
+            return QString(":%1").arg(n);
+    }
+    return ":199";
+}
+
+struct NoWindowCase
+{
+    const char *name;
+    const char *display;       // nullptr: unset; "free": a display nobody serves
+    const char *qpaPlatform;   // nullptr: unset
+    const char *expectedLine;  // the start of the line after "hopsel: cannot open a window: "
+};
+
+const NoWindowCase noWindowCases[] = {
+    {"NoDisplayAtAll", nullptr, nullptr, "no display (DISPLAY and WAYLAND_DISPLAY are unset)"},
+    {"NoServerOnTheDisplay", "free", nullptr, "no X server answers on display "},
+    {"UnknownPlatform", ":0", "nonsense", "no window system called \"nonsense\" (QT_QPA_PLATFORM=nonsense)"},
+};
+
+class NoWindowSystem : public ::testing::TestWithParam<NoWindowCase>
+{
+};
+
+TEST_P(NoWindowSystem, SaysWhatIsWrongInOneLineAndExitsOne)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(name);
+    QString display;
+    if (GetParam().display)
+        display = QString(GetParam().display) == "free" ? freeDisplay() : GetParam().display;
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    if (GetParam().qpaPlatform)
+        environment.insert("QT_QPA_PLATFORM", GetParam().qpaPlatform);
+
+    const ProgramRun run = runProgram(HOPSEL_PROGRAM, environment);
+
+    EXPECT_FALSE(run.crashed) << "no abort: " << run.err.toStdString();
+    EXPECT_EQ(run.status, 1);
+    const QString start = QString("hopsel: cannot open a window: ") + GetParam().expectedLine;
+    EXPECT_TRUE(run.err.startsWith(start)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith('\n'));
+    EXPECT_FALSE(run.err.contains("einstall")) << run.err.toStdString();
+    if (QString(GetParam().display) == "free") {
+        EXPECT_TRUE(run.err.contains(display)) << "names the display";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, NoWindowSystem, ::testing::ValuesIn(noWindowCases),
+                         [](const ::testing::TestParamInfo<NoWindowCase> &param) { return param.param.name; });
+
+QProcessEnvironment withoutRuntimeFolder()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("HOPSEL_QT_MESSAGES");
+    return environment;
+}
+
+// Closing the play window makes Qt's offscreen platform note that it cannot
+// raise the menu; a missing runtime folder makes Qt note where it goes.
+const QByteArray noisyScript = "key menu 13\nclose play\nkey menu 13\nclose play\nstate\n";
+
+TEST(ReplayErrorStream, CarriesNothingButErrorLinesByDefault)
+{
+    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, withoutRuntimeFolder(), noisyScript);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ReplayErrorStream, CarriesQtsOwnNotesWhenAskedFor)
+{
+    QProcessEnvironment environment = withoutRuntimeFolder();
+    environment.insert("HOPSEL_QT_MESSAGES", "1");
+    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, environment, noisyScript);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.contains("raise()")) << run.err.toStdString();
+}
+
+TEST(ReplayErrorStream, APictureThatCannotBeDecodedIsAnErrorLineOfItsCommand)
+{
+    QProcessEnvironment environment = withoutRuntimeFolder();
+    // The play window's background is larger than Qt may decode in 1 MB.
+    environment.insert("QT_IMAGEIO_MAXALLOC", "1");
+    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, environment, "state\nkey menu 13\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.startsWith("error: line 2: cannot load picture :/pictures/background.jpg: "))
+        << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 // to do, and ends with status 1: no abort, no core dump, no advice to
 // reinstall. And the scripted driver keeps Qt's own notes off standard
 // error unless asked.
+#include "AssetPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -126,7 +128,7 @@ TEST(ReplayErrorStream, APictureThatCannotBeDecodedIsAnErrorLineOfItsCommand)
     environment.insert("QT_IMAGEIO_MAXALLOC", "1");
     const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, environment, "state\nkey menu 13\nstate\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.startsWith("error: line 2: cannot load picture :/pictures/background.jpg: "))
+    EXPECT_TRUE(run.err.startsWith(QString("error: line 2: cannot load picture %1: ").arg(assets::PlayBackground)))
         << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }

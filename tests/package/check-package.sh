@@ -108,7 +108,7 @@ check_starts() {
     dpkg-deb -x "$deb" "$scratch/root"
     local log="$scratch/hopsel.log"
     # Qt's accessibility log names the menu window once it is shown.
-    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache=true" \
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache=true" HOPSEL_QT_MESSAGES=1 \
         "$scratch/root/usr/games/hopsel" >"$log" 2>&1 &
     local pid=$!
     local shown=false

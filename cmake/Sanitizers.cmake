@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The checked builds of the test command (scripts/test.sh builds them in
 # build-asan/ beside build/):
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building Hopsel needs and is missing, then configures and
 # builds it in build/. Safe to run again: it installs nothing that is there
 # and rebuilds only what changed.

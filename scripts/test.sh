@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Hopsel and runs every test headless: the
 # unit tests on Qt's offscreen platform, the end-to-end tests against the
 # real program in a private Xvfb server, the soak, and, from a second build

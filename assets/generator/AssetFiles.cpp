@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AssetFiles.h"
 
 #include "AssetPaths.h"

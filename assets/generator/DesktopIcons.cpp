@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopIcons.h"
 
 #include "MenuPictures.h"

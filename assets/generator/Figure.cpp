@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Figure.h"
 
 #include "Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MenuPictures.h"
 
 #include "Figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PixelShapes.h"
 
 #include <algorithm>

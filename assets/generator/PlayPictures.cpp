@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlayPictures.h"
 
 #include "Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hopsel-assetgen: draws every picture of the game.
 //
 //   hopsel-assetgen write DIR         writes the pictures and the desktop icons into the assets folder DIR

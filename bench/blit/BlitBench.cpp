@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DrawSpriteAt of a 34 x 41 sprite on a 320 x 240 memory surface, against a
 // plain QPainter copy of the same sprite (the baseline): inside the surface,
 // at a corner where wrap-around adds two copies, and wholly clipped away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a frame of play costs on the real play window, against repainting the
 // whole playfield from its background (the baseline), which is what the
 // sprite redraw avoids by repairing only the sprite's old square.

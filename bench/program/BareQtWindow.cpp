@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor any Qt Widgets program stands on: one window of the play
 // window's client size whose 15 ms timer sets its caption, as the physics
 // tick sets the play window's caption.

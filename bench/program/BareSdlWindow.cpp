@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain game-library loop for comparison: an SDL2 window of the play
 // window's client size with a renderer, 64 frames a second, each frame
 // handling the events, setting the caption and presenting a cleared picture.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Hopsel as a whole program, side by side with a bare Qt window and a bare
 SDL2 window, on one private Xvfb server. run.sh builds everything and calls
 this; it can also be run alone:

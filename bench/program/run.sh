@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The whole-program benchmark: hopsel against a bare Qt window and a bare
 # SDL2 window on one private Xvfb (CPU over play, peak memory, start-up, the
 # physics tick's rate). Run by hand, not in CI; it takes about five minutes.

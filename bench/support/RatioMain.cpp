@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every benchmark program: runs the benchmarks it registers,
 // on Qt's offscreen platform, then prints their times as ratios against
 // their families' baselines (see RatioReporter.h). Absolute times on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hopsel: starts at the menu window and runs until it closes.
 //
 // A run that cannot go on says so in one line on standard error and ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DirectDraw.h"
 
 #include "OverflowError.h"

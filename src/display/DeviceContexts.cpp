@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DeviceContexts.h"
 
 #include "PictureBox.h"

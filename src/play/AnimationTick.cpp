@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AnimationTick.h"
 
 #include "SpriteSet.h"

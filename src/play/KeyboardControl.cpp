@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KeyboardControl.h"
 
 #include "display/KeyCodes.h"

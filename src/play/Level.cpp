@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Level.h"
 
 #include "AnimationTick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Physics.h"
 
 #include "StaminaText.h"

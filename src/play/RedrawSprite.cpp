@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RedrawSprite.h"
 
 #include "SetNumber.h"

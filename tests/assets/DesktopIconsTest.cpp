@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icons installed for desktop menus: one PNG per hicolor size, each the
 // small drawing enlarged pixel for pixel, so nothing in them is blurred.
 #include <QImage>

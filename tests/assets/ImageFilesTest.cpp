@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator's own encoders: what they write decodes back to exactly the
 // pixels they were given, including the cases small sprites never reach
 // (long runs, odd literal stretches, odd row widths).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures of the two windows as the program embeds them: present, at
 // their sizes and in their formats, and laid out so the menu cursor only ever
 // covers white and the playfield stays light.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The knight keeps its colours on the playfield. The redraw ANDs every frame
 // onto the background channel by channel, so a figure colour survives only
 // where the background's tone holds all of its bits. These tests paint the

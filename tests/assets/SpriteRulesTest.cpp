@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules every sprite frame keeps, checked on the pictures embedded in the
 // program: the frames the image lists load, in their order and sizes, with a
 // pure white surround that the SRCAND redraw makes vanish.

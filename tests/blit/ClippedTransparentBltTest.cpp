@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ClippedTransparentBlt on memory surfaces: the one cut per axis, far edge
 // first, clipping switched off by a zero size, and the overflow checks.
 // Every case runs along both axes.

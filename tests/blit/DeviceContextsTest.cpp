@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Surfaces by handle and TransparentBlt between them, on their own: the
 // colour key, clipping at the destination, copies within one surface, and
 // the requests that fail.

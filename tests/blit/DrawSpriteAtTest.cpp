@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DrawSpriteAt on memory surfaces: the anchor, the wrap flag tested bit by
 // bit, the copies along one axis each and their order, and what an overflow
 // leaves behind. The line cases run along both axes.

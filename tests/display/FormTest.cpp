@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
 #include "KeyPress.h"

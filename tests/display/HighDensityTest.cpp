@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's windows on a dense screen. Run once per scale factor
 // (QT_SCALE_FACTOR is read when the program starts; CTest runs this program
 // at 1, 1.5 and 2). Every picture in every control is scaled nearest-

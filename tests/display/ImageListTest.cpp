@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PixelGrid.h"
 #include "display/DisplayError.h"
 #include "display/ImageList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CaseNames.h"
 #include "display/KeyCodes.h"
 

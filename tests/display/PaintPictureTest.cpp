@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PaintPicture on a real surface: defaults, source rectangles, stretching,
 // clipping and the two raster operations, read back pixel by pixel.
 #include "SurfaceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture surface's sizes and its persistent buffer.
 #include "SurfaceFixture.h"
 #include "display/DisplayError.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timers keep the game's 1/64 s grid; nothing here waits on a clock.
 #include "display/TickSchedule.h"
 

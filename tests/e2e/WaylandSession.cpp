@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as the hopsel program starts it, for the end-to-end test under a
 // Wayland compositor that has no input devices (weston's headless back
 // end). The player's keys and close requests come as lines on standard

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Leaving the game: closing the play window with the window manager's close
 request brings the menu back; Down three times and Enter on Quit end the
 program with status 0.

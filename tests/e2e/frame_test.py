@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The play window under a window manager that draws frames (Debian's
 openbox): the playfield follows the window's outer size, frame included,
 from the very first opening, just as it does after the window was resized.

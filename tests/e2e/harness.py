@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real Hopsel program in a private X server, driven only from outside.
 
 A Desktop starts its own Xvfb on a free display number (-displayfd), a

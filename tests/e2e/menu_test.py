@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The menu window as a player meets it: its title, the cursor moving by one
 entry per Down, and Enter on New Play opening the play window, whose title
 turns into the stamina, while the menu goes down to the task bar.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The play window as a player sees it: the character falls from the top
 left corner and comes to rest on the floor of the playfield; holding Right
 carries it to the right; Up makes it rise and come down again.

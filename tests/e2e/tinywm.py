@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A window manager just big enough for the end-to-end tests.
 
 It maps the windows a program asks to map, gives each newly mapped window

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The game under a real Wayland compositor (weston, headless back end):
 opening play takes the menu off the screen, closing play brings it back,
 and Quit ends the program with status 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The failure tests make their own application object where they need one:
 // the guard's tests each a GuardedApplication of their own.
 #include <QByteArray>

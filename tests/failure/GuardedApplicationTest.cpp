@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guard where Qt's events enter the game: an exception that leaves a
 // handler is caught, said in one line naming the event, and ends the run.
 #include "display/GuardedApplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture that cannot be decoded is said once, naming the picture and the
 // reason, through the same loading code the windows use; the caller still
 // gets the error, so a handler can skip its step as before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Without a window system the game says in one line what is wrong and what
 // to do, and ends with status 1: no abort, no core dump, no advice to
 // reinstall. And the scripted driver keeps Qt's own notes off standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the scripted driver as a script, one command a
 // line, and checks the game's invariants after every command. A broken
 // rule ends the run with what broke and the state, so the fuzzer keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs scripts through the fuzzing target without libFuzzer: every file
 // named on the command line, and every file in each folder named there
 // but notes (.md).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the fuzzer over the script interpreter for a while.
 #
 #   run-fuzzer.sh FUZZER STARTING-CORPUS WORK-FOLDER SECONDS

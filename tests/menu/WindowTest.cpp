@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu window with its real pictures: the cursor and the selection move
 // together, Enter acts on the entry, and the window starts and ends play.
 #include "KeyPress.h"

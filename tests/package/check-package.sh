@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The checks on what Hopsel installs and on its Debian package.
 #
 #   check-package.sh install  BUILD SCRATCH  cmake --install into SCRATCH: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The animation tick: frames loop in the running set and turn at both ends
 // in the others; the stamina recovers after the redraw.
 #include "CaseNames.h"

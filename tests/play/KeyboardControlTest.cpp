@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys change only speeds and stamina: Left and Right push, Up jumps while
 // the stamina lasts.
 #include "CaseNames.h"

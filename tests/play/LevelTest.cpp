@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play window with its real pictures: what opening, the timers, keys,
 // resizing and closing do to the play state and the playfield.
 #include "AssetPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The physics tick on a real playfield: gravity, landing, the choice of the
 // animation set, the edges and the drag, tick by tick.
 #include "CaseNames.h"

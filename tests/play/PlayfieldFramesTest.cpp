@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real sprite frames on the real playfield of the play window, drawn by
 // the real redraw: how they combine with the background, where the floor
 // clips them, and that one repair wipes out even the largest. Frame sizes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sprite redraw on a real surface: what it repairs, what it records and
 // how the frame combines with the background, read back pixel by pixel.
 #include "PlayFixture.h"

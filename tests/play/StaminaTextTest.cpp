@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stamina as the caption shows it.
 #include "play/StaminaText.h"
 

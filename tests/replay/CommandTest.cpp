@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading script lines: every command with its words, and the lines that
 // must be refused with a reason instead of being half understood.
 #include "CaseNames.h"

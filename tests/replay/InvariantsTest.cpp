@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The invariant checker the soak and the fuzzer rely on: it must speak up
 // when the play state leaves its ranges, and stay quiet at their edges.
 #include "Invariants.h"

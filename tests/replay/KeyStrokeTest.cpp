@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key codes from a script become the Qt key events that the display layer
 // turns back into the same codes.
 #include "KeyStroke.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What `export` and `screenshot` write: the pictures as the game holds them
 // and the windows as the player sees them.
 #include "Session.h"

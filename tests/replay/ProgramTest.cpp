@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hopsel-replay program itself: script on standard input, state lines
 // on standard output, errors on standard error, and its exit status.
 #include <QDir>

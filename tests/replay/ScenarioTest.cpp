@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Play sessions written as scripts and run through the driver: what the
 // player does, then what the state line must show at the end.
 #include "CaseNames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state line: numbers that read back as the same doubles, and every
 // field in its fixed place.
 #include "CaseNames.h"

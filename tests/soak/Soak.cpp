@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long run of the game through the scripted driver: a million physics
 // ticks, a hundred thousand animation ticks, ten thousand random keys and
 // ten thousand closings and reopenings of the play window, mixed at random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the test cases inside a QApplication on Qt's offscreen platform, so
 // windows and surfaces are real without a display.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "KeyStroke.h"
 
 #include "display/KeyCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StateLine.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // hopsel-replay: the game driven by a script on standard input, one command
 // a line, on Qt's offscreen platform; see the README for the commands.
 //

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopIcons.h"
 
+#include "ImageFiles.h"
 #include "MenuPictures.h"
-
-#include <QBuffer>
-#include <QImageWriter>
 
 #include <stdexcept>
 #include <string>
@@ -12,19 +10,6 @@
 namespace assetgen {
 
 namespace {
-
-QByteArray encodePng(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // For PNG, Qt maps quality 0 to zlib's strongest compression.
-    writer.setQuality(0);
-    if (!writer.write(image))
-        throw std::runtime_error("cannot write PNG: " + writer.errorString().toStdString());
-    return bytes;
-}
 
 QString themePath(int size)
 {

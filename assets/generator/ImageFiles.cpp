@@ -225,6 +225,8 @@ QByteArray encodePng(const QImage &image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    // For PNG, Qt maps quality 0 to zlib's strongest compression.
+    writer.setQuality(0);
     if (!writer.write(image))
         throw std::runtime_error("cannot write PNG: " + writer.errorString().toStdString());
     return bytes;

@@ -4,6 +4,8 @@
 // reinstall. And the scripted driver keeps Qt's own notes off standard
 // error unless asked.
 #include "AssetPaths.h"
+#include "CaseNames.h"
+#include "ProgramRun.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,29 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProgramRun
-{
-    bool crashed = true;
-    int status = -1;
-    QString err;
-};
-
-ProgramRun runProgram(const QString &program, const QProcessEnvironment &environment, const QByteArray &input = {})
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, QStringList());
-    EXPECT_TRUE(process.waitForStarted());
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    ProgramRun run;
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.status = process.exitCode();
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 // An X display number no server listens on.
 QString freeDisplay()
@@ -77,7 +56,7 @@ TEST_P(NoWindowSystem, SaysWhatIsWrongInOneLineAndExitsOne)
     if (GetParam().qpaPlatform)
         environment.insert("QT_QPA_PLATFORM", GetParam().qpaPlatform);
 
-    const ProgramRun run = runProgram(HOPSEL_PROGRAM, environment);
+    const ProgramRun run = runProgram(HOPSEL_PROGRAM, {.environment = environment});
 
     EXPECT_FALSE(run.crashed) << "no abort: " << run.err.toStdString();
     EXPECT_EQ(run.status, 1);
@@ -92,7 +71,7 @@ TEST_P(NoWindowSystem, SaysWhatIsWrongInOneLineAndExitsOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, NoWindowSystem, ::testing::ValuesIn(noWindowCases),
-                         [](const ::testing::TestParamInfo<NoWindowCase> &param) { return param.param.name; });
+                         casenames::byName);
 
 QProcessEnvironment withoutRuntimeFolder()
 {
@@ -108,7 +87,7 @@ const QByteArray noisyScript = "key menu 13\nclose play\nkey menu 13\nclose play
 
 TEST(ReplayErrorStream, CarriesNothingButErrorLinesByDefault)
 {
-    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, withoutRuntimeFolder(), noisyScript);
+    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = noisyScript, .environment = withoutRuntimeFolder()});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
 }
@@ -117,7 +96,7 @@ TEST(ReplayErrorStream, CarriesQtsOwnNotesWhenAskedFor)
 {
     QProcessEnvironment environment = withoutRuntimeFolder();
     environment.insert("HOPSEL_QT_MESSAGES", "1");
-    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, environment, noisyScript);
+    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = noisyScript, .environment = environment});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.err.contains("raise()")) << run.err.toStdString();
 }
@@ -127,7 +106,7 @@ TEST(ReplayErrorStream, APictureThatCannotBeDecodedIsAnErrorLineOfItsCommand)
     QProcessEnvironment environment = withoutRuntimeFolder();
     // The play window's background is larger than Qt may decode in 1 MB.
     environment.insert("QT_IMAGEIO_MAXALLOC", "1");
-    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, environment, "state\nkey menu 13\nstate\n");
+    const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = "state\nkey menu 13\nstate\n", .environment = environment});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith(QString("error: line 2: cannot load picture %1: ").arg(assets::PlayBackground)))
         << run.err.toStdString();

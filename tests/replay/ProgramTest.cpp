@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The hopsel-replay program itself: script on standard input, state lines
 // on standard output, errors on standard error, and its exit status.
+#include "ProgramRun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,33 +15,15 @@
 
 namespace {
 
-struct ProgramRun
+// hopsel-replay with `script` on its standard input.
+ProgramRun replay(const QByteArray &script, const std::function<void()> &inChild = {})
 {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-ProgramRun runProgram(const QByteArray &script, const std::function<void()> &inChild = {})
-{
-    QProcess process;
-    if (inChild)
-        process.setChildProcessModifier(inChild);
-    process.start(HOPSEL_REPLAY_PROGRAM, QStringList());
-    EXPECT_TRUE(process.waitForStarted());
-    process.write(script);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    ProgramRun run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return runProgram(HOPSEL_REPLAY_PROGRAM, {.input = script, .inChild = inChild});
 }
 
 TEST(ReplayProgram, PrintsTheStateLineOfAScriptAndExitsZero)
 {
-    const ProgramRun run = runProgram("# open the play window\n\nkey menu 13\ntick instant\nstate\n");
+    const ProgramRun run = replay("# open the play window\n\nkey menu 13\ntick instant\nstate\n");
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("xPosX=0 xPosY=2 ")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("caption=[ 0]")) << run.out.toStdString();
@@ -48,7 +32,7 @@ TEST(ReplayProgram, PrintsTheStateLineOfAScriptAndExitsZero)
 
 TEST(ReplayProgram, ReportsEachBadLineByNumberAndExitsOne)
 {
-    const ProgramRun run = runProgram("state\nwalk 3\nkey menu 40\nkey menu\nstate\n");
+    const ProgramRun run = replay("state\nwalk 3\nkey menu 40\nkey menu\nstate\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("error: line 2: unknown command 'walk'")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("error: line 4: ")) << run.err.toStdString();
@@ -59,14 +43,14 @@ TEST(ReplayProgram, ReportsEachBadLineByNumberAndExitsOne)
 
 TEST(ReplayProgram, QuitEndsTheGameButNotTheScript)
 {
-    const ProgramRun run = runProgram("key menu 40\nkey menu 40\nkey menu 40\nkey menu 13\nstate\nkey menu 38\nstate\n");
+    const ProgramRun run = replay("key menu 40\nkey menu 40\nkey menu 40\nkey menu 13\nstate\nkey menu 38\nstate\n");
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "ended\nended\n");
 }
 
 TEST(ReplayProgram, AnEmptyScriptIsFine)
 {
-    const ProgramRun run = runProgram("");
+    const ProgramRun run = replay("");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
 }
@@ -85,7 +69,7 @@ TEST(ReplayProgram, AWriteThatFailsHalfWayIsAnErrorAndLeavesNoFile)
 {
     QTemporaryDir tmp;
     const QString shot = tmp.filePath("menu.png");
-    const ProgramRun run = runProgram(("screenshot menu " + shot + "\nstate\n").toUtf8(), fileSizeLimitOf4KB);
+    const ProgramRun run = replay(("screenshot menu " + shot + "\nstate\n").toUtf8(), fileSizeLimitOf4KB);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith("error: line 1: screenshot: cannot write " + shot + ": ")) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
@@ -100,7 +84,7 @@ TEST(ReplayProgram, AnExportThatFailsHalfWayKeepsTheOldPictures)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the picture of an earlier export");
     old.close();
-    const ProgramRun run = runProgram(("export " + tmp.path() + "\n").toUtf8(), fileSizeLimitOf4KB);
+    const ProgramRun run = replay(("export " + tmp.path() + "\n").toUtf8(), fileSizeLimitOf4KB);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith("error: line 1: export: cannot write ")) << run.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

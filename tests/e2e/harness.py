@@ -177,6 +177,8 @@ class Desktop:
                     process.kill()
                     process.wait()
         self.processes = []
+        if hasattr(self.window_manager, "stop"):
+            self.window_manager.stop()
 
     def _spawn(self, argv, **kwargs):
         process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
@@ -201,6 +203,10 @@ class Desktop:
         self.x.set_error_handler(lambda *args: None)
 
     def _start_window_manager(self):
+        # A window manager of its own module (xfwm4.py) starts itself.
+        if hasattr(self.window_manager, "start"):
+            self.window_manager.start(self)
+            return
         if self.window_manager == "openbox":
             check(shutil.which("openbox"), "openbox is missing: run scripts/setup.sh --tests")
             self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
@@ -233,17 +239,17 @@ class Desktop:
             return clients is not None and probe.id in clients.value
         deadline = time.monotonic() + PATIENCE
         while not managed():
-            check(time.monotonic() < deadline, "timed out waiting for openbox to manage a window")
+            check(time.monotonic() < deadline, "timed out waiting for the window manager to manage a window")
             probe.unmap()
             probe.map()
             self.x.sync()
             try:
-                wait_for("openbox to manage a window", managed, timeout=1.0)
+                wait_for("the window manager to manage a window", managed, timeout=1.0)
             except Failure:
                 pass
         probe.destroy()
         self.x.sync()
-        wait_for("openbox to let go of the probe window", lambda: not managed())
+        wait_for("the window manager to let go of the probe window", lambda: not managed())
 
     # -- windows -----------------------------------------------------------
 

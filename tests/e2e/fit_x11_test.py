@@ -1,0 +1,87 @@
+# SPDX-License-Identifier: MIT
+"""The play window on an X11 desktop that frames its windows (openbox, or
+xfwm4 with its compositor on): at the first opening, after a resize and
+after resizing back, the playfield's bottom and right border are on the
+screen at the client area's last row and column, and the knight standing
+on the floor is whole (fit.py says how each is read).
+
+Everything is read from the screen itself, the root window's picture at the
+place of the play window's client area: with a compositor that is what the
+compositor drew, frame, shadows and all, not what the game drew into its
+own window.
+
+Usage: python3 fit_x11_test.py PATH-TO-HOPSEL openbox|xfwm4
+"""
+import sys
+
+from Xlib import X
+
+import fit
+import harness
+from harness import Image, check
+from xfwm4 import Xfwm4
+
+
+def on_screen(desktop, window):
+    """The client area's pixels as the screen shows them, None while the
+    window is not wholly on the screen."""
+    root = desktop.x.screen().root
+    origin = root.translate_coords(window, 0, 0)
+    width, height = desktop.size(window)
+    if origin.x < 0 or origin.y < 0 or origin.x + width > harness.SCREEN[0] or \
+            origin.y + height > harness.SCREEN[1]:
+        return None
+    data = root.get_image(origin.x, origin.y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    rgb = bytearray(3 * width * height)
+    rgb[0::3] = data[2::4]
+    rgb[1::3] = data[1::4]
+    rgb[2::3] = data[0::4]
+    return Image(width, height, bytes(rgb))
+
+
+def resize(desktop, play, size):
+    desktop.xdotool("windowsize", play.id, *size)
+    desktop.wait("the play window's client area to be %d x %d" % size, lambda: desktop.size(play) == size)
+
+
+def test(desktop, name):
+    menu = desktop.window_titled("Hopsel ;)")
+    known = {window.id for window, _, _ in desktop.windows()}
+    desktop.key(menu, "Return")
+    play = desktop.new_window(known)
+    desktop.wait("the play window's client area to be %d x %d" % fit.CLIENT,
+                 lambda: desktop.size(play) == fit.CLIENT)
+    extents = desktop.wait("%s to report its frame" % name, lambda: desktop.frame_extents(play))
+    check(sum(extents) > 0, "%s drew no frame around the play window" % name)
+    print("ok: %s frames the play window: left %d, right %d, top %d, bottom %d px" % ((name,) + extents))
+
+    def take():
+        return on_screen(desktop, play)
+
+    first = fit.wait_until_fits(desktop.wait, take, "at the first opening")
+    fit.report(name, "at the first opening", first)
+    fit.report_knight(name, "at the first opening",
+                      fit.wait_until_knight_stands(desktop.wait, take, "at the first opening"))
+
+    resize(desktop, play, fit.OTHER)
+    fit.report(name, "after a resize", fit.wait_until_fits(desktop.wait, take, "after a resize"))
+    fit.report_knight(name, "after a resize",
+                      fit.wait_until_knight_stands(desktop.wait, take, "after a resize"))
+
+    resize(desktop, play, fit.CLIENT)
+    back = fit.wait_until_fits(desktop.wait, take, "after resizing back")
+    fit.report(name, "after resizing back", back)
+    check(fit.scale_size(back) == fit.scale_size(first),
+          "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening"
+          % (fit.scale_size(back), fit.scale_size(first)))
+
+
+def main():
+    name = sys.argv[2] if len(sys.argv) > 2 else "openbox"
+    check(name in ("openbox", "xfwm4"), "no such window manager: " + name)
+    window_manager = Xfwm4() if name == "xfwm4" else name
+    return harness.run(lambda desktop: test(desktop, name), window_manager=window_manager)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

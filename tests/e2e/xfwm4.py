@@ -1,0 +1,78 @@
+# SPDX-License-Identifier: MIT
+"""Xfce's window manager, xfwm4, with its compositor on, for a harness
+Desktop: harness.Desktop(program, window_manager=Xfwm4()).
+
+xfwm4 frames its windows with real borders (left, right and bottom, not
+only a title bar) and, compositing, draws them with shadows into the
+screen. It reads its settings through xfconf, which it reaches over the
+D-Bus session bus: each test starts a private session bus of its own (the
+bus starts xfconfd when xfwm4 asks), and the settings live in a private
+directory, so nothing of the machine's own desktop is read or written.
+Everything goes when the Desktop closes.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+
+from Xlib import X
+
+from harness import PATIENCE, check, wait_for, _die_with_parent
+
+
+class Xfwm4:
+    def __init__(self):
+        self.home = None
+
+    def start(self, desktop):
+        for tool in ("xfwm4", "dbus-daemon"):
+            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        self.home = tempfile.mkdtemp(prefix="hopsel-xfwm4-")
+        env = dict(desktop.env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
+                   XDG_CACHE_HOME=os.path.join(self.home, "cache"),
+                   XDG_DATA_HOME=os.path.join(self.home, "data"))
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                               env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                               preexec_fn=_die_with_parent)
+        desktop.processes.append(bus)
+        address = bus.stdout.readline().strip()
+        check(address, "the private D-Bus session bus did not start")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        log = open(os.path.join(self.home, "xfwm4.log"), "w")
+        desktop.processes.append(subprocess.Popen(
+            ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"],
+            env=env, stdout=log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent))
+        log.close()
+        # xfwm4 names itself on the root window once it manages the screen,
+        # and owns the compositing manager selection once it composites; a
+        # window is then only framed once its start is done, so the game
+        # starts after a probe window has been taken into its client list.
+        root = desktop.x.screen().root
+        supporting = desktop.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        compositing = desktop.x.intern_atom("_NET_WM_CM_S%d" % desktop.x.get_default_screen())
+        self._wait(desktop, "xfwm4 to manage the screen",
+                   lambda: root.get_full_property(supporting, X.AnyPropertyType))
+        self._wait(desktop, "xfwm4 to composite the screen",
+                   lambda: getattr(desktop.x.get_selection_owner(compositing), "id", X.NONE) != X.NONE)
+        desktop._wait_until_windows_are_managed()
+
+    def _wait(self, desktop, what, condition):
+        def alive_and():
+            for process in desktop.processes:
+                check(process.poll() is None, "%s ended while waiting for %s: %s"
+                      % (process.args[0], what, self.log_tail()))
+            return condition()
+        wait_for(what, alive_and, timeout=PATIENCE)
+
+    def log_tail(self):
+        try:
+            with open(os.path.join(self.home, "xfwm4.log")) as log:
+                return log.read()[-1500:]
+        except OSError:
+            return "(no log)"
+
+    def stop(self):
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
+            self.home = None

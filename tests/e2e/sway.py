@@ -1,0 +1,223 @@
+# SPDX-License-Identifier: MIT
+"""A private sway on wlroots' headless back end, with the real hopsel
+program on it as a Wayland client.
+
+sway draws its windows' decorations itself (server-side: a title bar and a
+border), so the game's client area is only part of what the player sees,
+and Qt does not know the frame at all. Every window floats at the size it
+asks for, as on a desktop.
+
+sway refuses to run as root; when the test runs as root, sway, the game and
+every tool run as the unprivileged user `nobody`, in a private directory
+that holds the runtime directory, the home, the config and a copy of the
+program (the build tree may not be readable for that user). Tools:
+`swaymsg` for the tree of windows (where each is, its decoration) and for
+resizing and closing; `grim` for screenshots; `wtype` for keys (a pause
+before the first, or sway's new virtual keyboard loses it).
+"""
+import glob
+import json
+import os
+import pwd
+import shutil
+import subprocess
+import tempfile
+
+import harness
+from harness import Failure, check, parse_ppm, wait_for, _die_with_parent
+
+OUTPUT = (1280, 1024)
+CONFIG = """\
+output HEADLESS-1 mode {0}x{1} position 0 0
+xwayland disable
+for_window [title=".*"] floating enable
+for_window [app_id=".*"] floating enable
+""".format(*OUTPUT)
+
+
+def _client_rect(view):
+    """(x, y, width, height) of the view's client area on the output."""
+    rect, inner = view["rect"], view["window_rect"]
+    return rect["x"] + inner["x"], rect["y"] + inner["y"], inner["width"], inner["height"]
+
+
+class Sway:
+    def __init__(self, program):
+        self.program = program
+        self.base = None
+        self.sway = None
+        self.game = None
+        self.user = {}
+        self.env = None
+
+    # -- life cycle --------------------------------------------------------
+
+    def __enter__(self):
+        for tool in ("sway", "swaymsg", "grim", "wtype"):
+            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        check(os.access(self.program, os.X_OK), "no program at " + self.program)
+        try:
+            self._prepare()
+            self._start_sway()
+            self.game = subprocess.Popen([self.program], env=dict(self.env, QT_QPA_PLATFORM="wayland"),
+                                         stdout=subprocess.DEVNULL, preexec_fn=_die_with_parent, **self.user)
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _prepare(self):
+        self.base = tempfile.mkdtemp(prefix="hopsel-sway-")
+        os.chmod(self.base, 0o755)
+        home, runtime = os.path.join(self.base, "home"), os.path.join(self.base, "runtime")
+        for directory in (home, runtime):
+            os.mkdir(directory, 0o700)
+        if os.geteuid() == 0:
+            nobody = pwd.getpwnam("nobody")
+            self.user = dict(user=nobody.pw_uid, group=nobody.pw_gid, extra_groups=[])
+            for directory in (home, runtime):
+                os.chown(directory, nobody.pw_uid, nobody.pw_gid)
+        program = os.path.join(self.base, "hopsel")
+        shutil.copy(self.program, program)
+        os.chmod(program, 0o755)
+        self.program = program
+        self.config = os.path.join(self.base, "config")
+        with open(self.config, "w") as config:
+            config.write(CONFIG)
+        os.chmod(self.config, 0o644)
+        self.env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_HEADLESS_OUTPUTS="1",
+                        WLR_RENDERER="pixman")
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "DBUS_SESSION_BUS_ADDRESS", "XDG_CONFIG_HOME",
+                     "XDG_CACHE_HOME", "XDG_DATA_HOME"):
+            self.env.pop(name, None)
+
+    def _start_sway(self):
+        self.log_path = os.path.join(self.base, "sway.log")
+        with open(self.log_path, "w") as log:
+            self.sway = subprocess.Popen(["sway", "-c", self.config], env=self.env, stdout=log,
+                                         stderr=subprocess.STDOUT, preexec_fn=_die_with_parent, **self.user)
+        runtime = self.env["XDG_RUNTIME_DIR"]
+
+        def sockets():
+            self._check_sway()
+            ipc = glob.glob(os.path.join(runtime, "sway-ipc.*.sock"))
+            wayland = [path for path in glob.glob(os.path.join(runtime, "wayland-*"))
+                       if not path.endswith(".lock")]
+            return (ipc[0], os.path.basename(wayland[0])) if ipc and wayland else None
+        ipc, wayland = wait_for("sway to open its sockets", sockets)
+        self.env.update(SWAYSOCK=ipc, WAYLAND_DISPLAY=wayland)
+
+        def output():
+            outputs = self.message("-t", "get_outputs")
+            return outputs and any(o.get("active") for o in outputs)
+        wait_for("sway to show its output", output)
+
+    def _check_sway(self):
+        check(self.sway.poll() is None, "sway ended (status %s): %s" % (self.sway.poll(), self.log_tail()))
+
+    def log_tail(self):
+        try:
+            with open(self.log_path) as log:
+                return log.read()[-1500:]
+        except (OSError, AttributeError):
+            return "(no log)"
+
+    def close(self):
+        for process in (self.game, self.sway):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.game = self.sway = None
+        if self.base:
+            shutil.rmtree(self.base, ignore_errors=True)
+            self.base = None
+
+    # -- tools -------------------------------------------------------------
+
+    def tool(self, *argv):
+        """Runs a tool as the session's user; its standard output."""
+        done = subprocess.run(list(argv), env=self.env, capture_output=True, timeout=20, **self.user)
+        check(done.returncode == 0, "%s failed: %s" % (" ".join(argv), done.stderr.decode(errors="replace")))
+        return done.stdout
+
+    def message(self, *args):
+        """swaymsg's answer, decoded from JSON; None while sway does not answer."""
+        done = subprocess.run(["swaymsg", "-r"] + list(args), env=self.env, capture_output=True, text=True,
+                              timeout=20, **self.user)
+        if done.returncode != 0:
+            return None
+        return json.loads(done.stdout)
+
+    def command(self, text):
+        answer = self.message(text)
+        check(answer and all(part.get("success") for part in answer), "sway refused %r: %s" % (text, answer))
+
+    def keys(self, *keys):
+        """Presses and releases each key in turn in the focused window."""
+        argv = ["wtype", "-s", "300"]
+        for key in keys:
+            argv += ["-k", key]
+        self.tool(*argv)
+
+    def views(self):
+        """Every window sway has, as swaymsg's tree gives them."""
+        tree = self.message("-t", "get_tree")
+        found = []
+
+        def walk(node):
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                if child.get("type") in ("con", "floating_con") and child.get("pid"):
+                    found.append(child)
+                walk(child)
+        if tree:
+            walk(tree)
+        return found
+
+    def screenshot(self, view):
+        """The view's client area as the output shows it (an Image whose
+        pixel (0, 0) is the client area's top left), or None while the
+        client has not drawn a picture of the size sway gives it."""
+        geometry = view.get("geometry", {})
+        x, y, width, height = _client_rect(view)
+        if (geometry.get("width"), geometry.get("height")) != (width, height):
+            return None
+        if x < 0 or y < 0 or x + width > OUTPUT[0] or y + height > OUTPUT[1]:
+            return None
+        return parse_ppm(self.tool("grim", "-g", "%d,%d %dx%d" % (x, y, width, height), "-t", "ppm", "-"))
+
+    def wait(self, what, condition, timeout=harness.PATIENCE, interval=0.05):
+        """wait_for(), failing at once if sway or the game has ended."""
+        def alive_and():
+            self._check_sway()
+            check(self.game.poll() is None,
+                  "the game ended (status %s) while waiting for %s" % (self.game.poll(), what))
+            return condition()
+        return wait_for(what, alive_and, timeout, interval)
+
+    def view(self, condition, what):
+        """Waits for a view for which condition(view) holds; returns it."""
+        def look():
+            for view in self.views():
+                if condition(view):
+                    return view
+            return None
+        return self.wait(what, look)
+
+    def exit_status(self, timeout):
+        try:
+            return self.game.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game is still running %d s after Enter on Quit" % timeout)
+
+
+def client_size(view):
+    return tuple(_client_rect(view)[2:])

@@ -1,0 +1,103 @@
+# SPDX-License-Identifier: MIT
+"""The game under sway, a Wayland compositor that draws the windows'
+decorations itself (sway.py starts it headless, as an unprivileged user).
+
+At the first opening of the play window, after a resize and after resizing
+back, the playfield's bottom and right border are on the screen at the
+client area's last row and column, and the knight standing on the floor is
+whole (fit.py says how each is read). The client area is where sway's tree
+puts it; the picture is grim's of the output there. Then, as a player
+would: closing the play window brings the menu back, and Enter on Quit ends
+the game with status 0.
+
+Usage: python3 sway_test.py PATH-TO-HOPSEL
+"""
+import signal
+import sys
+
+import fit
+from harness import Failure, check
+from sway import Sway, client_size
+
+MENU = "Hopsel ;)"
+
+
+def resize(sway, play, size):
+    """Gives the play window's client area `size`: sway sizes a floating
+    window with its decorations, so they are added."""
+    width, height = client_size(play)
+    outer = (play["rect"]["width"] + size[0] - width,
+             play["rect"]["height"] + play["deco_rect"]["height"] + size[1] - height)
+    sway.command("[con_id=%d] resize set width %d px height %d px" % ((play["id"],) + outer))
+    return sway.view(lambda view: view["id"] == play["id"] and client_size(view) == size,
+                     "the play window's client area to be %d x %d" % size)
+
+
+def check_fits(sway, play_id, what):
+    def take():
+        for view in sway.views():
+            if view["id"] == play_id:
+                return sway.screenshot(view)
+        return None
+    shot = fit.wait_until_fits(sway.wait, take, what)
+    fit.report("sway", what, shot)
+    return take, shot
+
+
+def test(sway):
+    sway.view(lambda view: view["name"] == MENU and view["focused"], "the menu, focused")
+    sway.keys("Return")
+    play = sway.view(lambda view: view["name"] != MENU and view["visible"] and view["focused"],
+                     "the play window, focused")
+    # The window is mapped before Qt and sway have agreed on who draws the
+    # decorations; sway's own border and title bar come with that answer.
+    play = sway.view(lambda view: view["id"] == play["id"] and view["border"] == "normal"
+                     and view["deco_rect"]["height"] > 0,
+                     "sway to draw the play window's title bar itself (server-side decorations)")
+    print("ok: sway decorates the play window itself: title bar %d px, border %d px on the sides and bottom"
+          % (play["deco_rect"]["height"], play["current_border_width"]))
+    play = sway.view(lambda view: view["id"] == play["id"] and client_size(view) == fit.CLIENT,
+                     "the play window's client area to be %d x %d" % fit.CLIENT)
+
+    take, shot = check_fits(sway, play["id"], "at the first opening")
+    first = fit.scale_size(shot)
+    fit.report_knight("sway", "at the first opening",
+                      fit.wait_until_knight_stands(sway.wait, take, "at the first opening"))
+
+    play = resize(sway, play, fit.OTHER)
+    check_fits(sway, play["id"], "after a resize")
+    fit.report_knight("sway", "after a resize", fit.wait_until_knight_stands(sway.wait, take, "after a resize"))
+
+    play = resize(sway, play, fit.CLIENT)
+    back = fit.scale_size(check_fits(sway, play["id"], "after resizing back")[1])
+    check(back == first, "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening" % (back, first))
+
+    sway.command("[con_id=%d] kill" % play["id"])
+    sway.view(lambda view: view["name"] == MENU and view["visible"] and view["focused"],
+              "the menu back, focused, after the play window was closed")
+    check(all(view["id"] != play["id"] for view in sway.views()), "the play window is still there")
+    print("ok: closing the play window brings the menu back")
+    sway.keys("Down", "Down", "Down", "Return")
+    status = sway.exit_status(30)
+    check(status == 0, "the game ended with status %d, not 0" % status)
+    print("ok: Enter on Quit ends the game with status 0")
+
+
+def main():
+    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
+    try:
+        with Sway(sys.argv[1]) as sway:
+            try:
+                test(sway)
+            except Failure:
+                print("sway's log ends:\n" + sway.log_tail())
+                raise
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -21,7 +21,7 @@ if $tests; then
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
-               openbox weston
+               openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
                clang libclang-rt-14-dev llvm)
 fi
 

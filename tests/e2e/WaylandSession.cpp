@@ -7,9 +7,14 @@
 //   key menu|play KEY   a key-down and key-up to that window; KEY is Return,
 //                       Up, Down, Left or Right
 //   close play          the compositor asks the play window to close
+//   resize play W H     the player drags the play window's edge until its
+//                       client area is W x H pixels
+//   frame play          answered with "frame LEFT TOP RIGHT BOTTOM": the
+//                       decoration Qt draws around the client area itself
+//                       (where the compositor draws none), in pixels
 //
-// Each line is answered with "done" once handled; what the compositor then
-// shows is for the test to see. The exit status is the game's own.
+// Each other line is answered with "done" once handled; what the compositor
+// then shows is for the test to see. The exit status is the game's own.
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -65,6 +70,22 @@ std::string runLine(const std::string &line, menu::Window &menu)
     if (verb == "key" && keys().count(key)) {
         pressKey(window, keys().at(key));
         return "done";
+    }
+    if (verb == "resize") {
+        std::istringstream size(line);
+        std::string skip;
+        int width = 0;
+        int height = 0;
+        if (!(size >> skip >> skip >> width >> height) || width <= 0 || height <= 0)
+            return "error: no size in '" + line + "'";
+        window->resize(width, height);
+        return "done";
+    }
+    if (verb == "frame") {
+        const QMargins frame = window->frameMargins();
+        std::ostringstream answer;
+        answer << "frame " << frame.left() << ' ' << frame.top() << ' ' << frame.right() << ' ' << frame.bottom();
+        return answer.str();
     }
     if (verb == "close") {
         // What Qt's Wayland plugin does when the compositor sends the

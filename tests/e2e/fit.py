@@ -109,10 +109,10 @@ def knight(shot):
 
 
 def knight_whole_on_floor(shot):
-    """True when the knight stands on the floor whole: its box is at most
-    the sprite's size, its lowest dark pixels lie in the sprite box resting
-    on the bottom border, and between its feet and the border there is
-    background only."""
+    """True when the knight is on the floor whole: its box is at most the
+    sprite's size, its lowest dark pixels lie in the sprite box resting on
+    the bottom border, and between its feet and the border there is at
+    least one row of background and nothing dark."""
     if not fits(shot):
         return False
     box = knight(shot)
@@ -120,7 +120,7 @@ def knight_whole_on_floor(shot):
         return False
     border = shot.height - 1
     floor = border - SPRITE  # the sprite box's top when it stands on the border
-    if not (floor <= box[1] and floor + SPRITE // 2 < box[3] < border):
+    if not (floor <= box[1] and floor + SPRITE // 2 < box[3] < border - 1):
         return False
     return shot.dark_box(box[0], box[3] + 1, box[2] + 1, border) is None
 
@@ -146,16 +146,18 @@ def wait_until_fits(wait, take, what):
 
 
 def wait_until_knight_stands(wait, take, what):
-    """Waits until the knight stands whole on the floor in take()'s picture;
-    returns that picture."""
+    """Waits until the knight stands whole on the floor in take()'s picture,
+    at rest: in the same place in two pictures one after the other (a
+    falling or landing knight has other pictures). Returns the last."""
     seen = []
 
     def look():
         shot = take()
         if shot is None:
             return None
+        resting = bool(seen) and knight(seen[0]) == knight(shot)
         seen[:] = [shot]
-        return shot if knight_whole_on_floor(shot) else None
+        return shot if resting and knight_whole_on_floor(shot) else None
     try:
         return wait("the knight to stand whole on the floor " + what, look)
     except Failure:

@@ -71,6 +71,8 @@ def test(desktop, name):
     resize(desktop, play, fit.CLIENT)
     back = fit.wait_until_fits(desktop.wait, take, "after resizing back")
     fit.report(name, "after resizing back", back)
+    fit.report_knight(name, "after resizing back",
+                      fit.wait_until_knight_stands(desktop.wait, take, "after resizing back"))
     check(fit.scale_size(back) == fit.scale_size(first),
           "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening"
           % (fit.scale_size(back), fit.scale_size(first)))

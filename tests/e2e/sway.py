@@ -184,12 +184,10 @@ class Sway:
 
     def screenshot(self, view):
         """The view's client area as the output shows it (an Image whose
-        pixel (0, 0) is the client area's top left), or None while the
-        client has not drawn a picture of the size sway gives it."""
-        geometry = view.get("geometry", {})
+        pixel (0, 0) is the client area's top left), or None while it is
+        not wholly on the output. Until the client has drawn a picture of
+        the size sway gives it, sway shows the older one in it."""
         x, y, width, height = _client_rect(view)
-        if (geometry.get("width"), geometry.get("height")) != (width, height):
-            return None
         if x < 0 or y < 0 or x + width > OUTPUT[0] or y + height > OUTPUT[1]:
             return None
         return parse_ppm(self.tool("grim", "-g", "%d,%d %dx%d" % (x, y, width, height), "-t", "ppm", "-"))

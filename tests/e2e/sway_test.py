@@ -65,11 +65,14 @@ def test(sway):
                       fit.wait_until_knight_stands(sway.wait, take, "at the first opening"))
 
     play = resize(sway, play, fit.OTHER)
-    check_fits(sway, play["id"], "after a resize")
+    take, _ = check_fits(sway, play["id"], "after a resize")
     fit.report_knight("sway", "after a resize", fit.wait_until_knight_stands(sway.wait, take, "after a resize"))
 
     play = resize(sway, play, fit.CLIENT)
-    back = fit.scale_size(check_fits(sway, play["id"], "after resizing back")[1])
+    take, shot = check_fits(sway, play["id"], "after resizing back")
+    back = fit.scale_size(shot)
+    fit.report_knight("sway", "after resizing back",
+                      fit.wait_until_knight_stands(sway.wait, take, "after resizing back"))
     check(back == first, "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening" % (back, first))
 
     sway.command("[con_id=%d] kill" % play["id"])

@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: MIT
+"""The play window under weston (headless back end), where the compositor
+draws no decorations and Qt draws its own around the client area: at the
+first opening, after a resize and after resizing back, the playfield's
+bottom and right border are on the screen at the client area's last row
+and column, and the knight standing on the floor is whole (fit.py says how
+each is read).
+
+The picture is weston's own screenshot of its output (weston-screenshooter,
+allowed by weston's --debug). The play window's place on the output is in
+weston's scene graph; the client area lies inside it by the decoration Qt
+draws, which hopsel-wayland-session reports ("frame play"). The resize is
+the one a drag on that decoration's edge makes ("resize play W H").
+
+Usage: python3 fit_weston_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+
+import fit
+from harness import Failure, check, parse_ppm, wait_for
+from wayland_test import MENU, Compositor, Session
+
+VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
+
+
+def views(compositor):
+    """{title: (x0, y0, x1, y1)} of the top-level windows weston shows."""
+    done = subprocess.run(["weston-debug", "scene-graph"], env=compositor.env, capture_output=True,
+                          text=True, timeout=20)
+    return {m.group(1): tuple(int(v) for v in m.groups()[1:]) for m in VIEW.finditer(done.stdout)}
+
+
+def output_picture(compositor):
+    """weston's screenshot of its whole output."""
+    with tempfile.TemporaryDirectory(dir=compositor.runtime) as place:
+        subprocess.run(["weston-screenshooter"], env=compositor.env, cwd=place, timeout=20,
+                       capture_output=True)
+        shots = [name for name in os.listdir(place) if name.endswith(".png")]
+        if not shots:
+            return None
+        return parse_ppm(subprocess.run(["convert", os.path.join(place, shots[0]), "-depth", "8", "ppm:-"],
+                                        check=True, capture_output=True, timeout=20).stdout)
+
+
+def crop(picture, left, top, width, height):
+    rows = [picture.rgb[3 * ((top + y) * picture.width + left):3 * ((top + y) * picture.width + left + width)]
+            for y in range(height)]
+    return type(picture)(width, height, b"".join(rows))
+
+
+class PlayWindow:
+    def __init__(self, compositor, session):
+        self.compositor, self.session = compositor, session
+        self.size = fit.CLIENT
+        self.frame = None
+        self.saved = None
+
+    def ask_frame(self):
+        self.session.process.stdin.write("frame play\n")
+        self.session.process.stdin.flush()
+        answer = self.session.read_line().split()
+        check(len(answer) == 5 and answer[0] == "frame", "the game answered %r to 'frame play'" % answer)
+        self.frame = tuple(int(v) for v in answer[1:])
+        return self.frame
+
+    def resize(self, size):
+        self.session.send("resize play %d %d" % size)
+        self.size = size
+
+    def client_area(self):
+        """The client area as weston shows it, None while weston shows the
+        window at another size than the client area and Qt's decoration
+        make together."""
+        left, top, right, bottom = self.ask_frame()
+        places = [place for title, place in views(self.compositor).items() if title != MENU]
+        if len(places) != 1:
+            return None
+        x0, y0, x1, y1 = places[0]
+        if (x1 - x0, y1 - y0) != (self.size[0] + left + right, self.size[1] + top + bottom):
+            return None
+        picture = output_picture(self.compositor)
+        if picture is None or x0 < 0 or y0 < 0 or x1 > picture.width or y1 > picture.height:
+            return None
+        self.saved = picture
+        return crop(picture, x0 + left, y0 + top, *self.size)
+
+    def wait(self, what, condition):
+        def alive_and():
+            check(self.session.process.poll() is None,
+                  "the game ended (status %s) while waiting for %s" % (self.session.process.poll(), what))
+            return condition()
+        return wait_for(what, alive_and, timeout=30, interval=0.1)
+
+
+def save(compositor, play, name):
+    """Keeps the latest screenshot for a person to look at."""
+    if play.saved is not None:
+        os.makedirs(compositor.shots, exist_ok=True)
+        with open(os.path.join(compositor.shots, name), "wb") as out:
+            out.write(b"P6\n%d %d\n255\n" % (play.saved.width, play.saved.height) + play.saved.rgb)
+
+
+def check_step(compositor, play, what, name):
+    shot = fit.wait_until_fits(play.wait, play.client_area, what)
+    fit.report("weston", what, shot)
+    shot = fit.wait_until_knight_stands(play.wait, play.client_area, what)
+    fit.report_knight("weston", what, shot)
+    save(compositor, play, name)
+    return fit.scale_size(shot)
+
+
+def test(compositor, program):
+    session = Session(program, compositor.env)
+    try:
+        platform = session.read_line()
+        check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
+        wait_for("the menu on the screen", lambda: list(views(compositor)) == [MENU], timeout=30, interval=0.1)
+        session.send("key menu Return")
+        play = PlayWindow(compositor, session)
+        play.wait("the play window on the screen", lambda: [t for t in views(compositor) if t != MENU])
+        print("ok: Qt draws the play window's decoration itself: left %d, top %d, right %d, bottom %d px"
+              % play.ask_frame())
+
+        first = check_step(compositor, play, "at the first opening", "fit-1-opening.ppm")
+        play.resize(fit.OTHER)
+        check_step(compositor, play, "after a resize", "fit-2-resized.ppm")
+        play.resize(fit.CLIENT)
+        back = check_step(compositor, play, "after resizing back", "fit-3-back.ppm")
+        check(back == first, "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening"
+              % (back, first))
+    finally:
+        session.close()
+
+
+def main():
+    program, shots = sys.argv[1], sys.argv[2]
+    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
+    try:
+        with Compositor(shots) as compositor:
+            try:
+                test(compositor, program)
+            except Failure:
+                print("weston's log ends:\n" + compositor.log_tail())
+                raise
+    except Failure as failure:
+        print("FAILED:", failure)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

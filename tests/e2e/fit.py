@@ -20,6 +20,7 @@ from harness import Failure, check
 PLAYFIELD_LEFT = 32  # the playfield's left border column in the client area
 CLIENT = (508, 379)  # the play window's client area when it opens
 OTHER = (600, 450)   # a larger client area to resize to
+STRIP_BOTTOM = 105   # the gauge strip, 8 + 97 pixels from the top, covers column 32 above this
 SPRITE = 50          # the knight's picture is a 50 x 50 box
 DARK = 50            # green below this is dark
 
@@ -74,10 +75,20 @@ def borders(shot):
     return right_border(marks, bottom), bottom
 
 
+def starts_at_corner(shot):
+    """True when the playfield's left and top border are column 32 and row
+    0 of the client area, down to its last row and across to its last
+    column. The gauge strip covers the left border's top part."""
+    marks = _Marks(shot)
+    return _dark_share(marks.column(PLAYFIELD_LEFT, STRIP_BOTTOM, shot.height)) >= 0.95 and \
+        _dark_share(marks.row(0, PLAYFIELD_LEFT, shot.width)) >= 0.95
+
+
 def fits(shot):
-    """True when the playfield's border is the client area's last column
+    """True when the playfield's outer box runs from (32, 0) to the client
+    area's bottom right corner: its border is the client area's last column
     and last row."""
-    return borders(shot) == (shot.width - 1, shot.height - 1)
+    return borders(shot) == (shot.width - 1, shot.height - 1) and starts_at_corner(shot)
 
 
 def describe(shot):
@@ -91,7 +102,8 @@ def describe(shot):
         return "the %s border at %d, %d px %s the last %s (%d)" % (
             name, found, abs(last - found), "inside" if found < last else "past",
             "column" if name == "right" else "row", last)
-    return "%s; %s" % (where(right, shot.width - 1, "right"), where(bottom, shot.height - 1, "bottom"))
+    corner = "" if starts_at_corner(shot) else "; no left and top border from (32, 0) to the far edges"
+    return "%s; %s%s" % (where(right, shot.width - 1, "right"), where(bottom, shot.height - 1, "bottom"), corner)
 
 
 def scale_size(shot):

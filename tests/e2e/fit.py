@@ -157,10 +157,18 @@ def wait_until_fits(wait, take, what):
                       % (what, seen[0].width, seen[0].height, describe(seen[0])))
 
 
-def wait_until_knight_stands(wait, take, what):
-    """Waits until the knight stands whole on the floor in take()'s picture,
-    at rest: in the same place in two pictures one after the other (a
-    falling or landing knight has other pictures). Returns the last."""
+def at_right_wall(shot):
+    """True when the knight stands whole on the floor against the
+    playfield's right wall: its box ends left of the right border, less
+    than a sprite's width from it."""
+    box = knight(shot)
+    return knight_whole_on_floor(shot) and shot.width - 1 - SPRITE <= box[2] < shot.width - 1
+
+
+def wait_until_knight_stands(wait, take, what, where=knight_whole_on_floor, place="on the floor"):
+    """Waits until the knight stands whole in take()'s picture, where(shot)
+    holding, at rest: in the same place in two pictures one after the other
+    (a falling or landing knight has other pictures). Returns the last."""
     seen = []
 
     def look():
@@ -169,15 +177,15 @@ def wait_until_knight_stands(wait, take, what):
             return None
         resting = bool(seen) and knight(seen[0]) == knight(shot)
         seen[:] = [shot]
-        return shot if resting and knight_whole_on_floor(shot) else None
+        return shot if resting and where(shot) else None
     try:
-        return wait("the knight to stand whole on the floor " + what, look)
+        return wait("the knight to stand whole %s %s" % (place, what), look)
     except Failure:
         if not seen:
             raise
         shot = seen[0]
-        raise Failure("%s the knight does not stand whole on the floor: its dark box is %s in a %d x %d "
-                      "client area (%s)" % (what, knight(shot), shot.width, shot.height, describe(shot)))
+        raise Failure("%s the knight does not stand whole %s: its dark box is %s in a %d x %d "
+                      "client area (%s)" % (what, place, knight(shot), shot.width, shot.height, describe(shot)))
 
 
 def report(name, what, shot):
@@ -190,5 +198,5 @@ def report(name, what, shot):
 
 def report_knight(name, what, shot):
     box = knight(shot)
-    print("ok: %s %s: the knight stands whole on the floor at x %d..%d, y %d..%d, the border row %d below"
-          % (name, what, box[0], box[2], box[1], box[3], shot.height - 1))
+    print("ok: %s %s: the knight stands whole on the floor at x %d..%d, y %d..%d; the border is row %d, "
+          "column %d" % (name, what, box[0], box[2], box[1], box[3], shot.height - 1, shot.width - 1))

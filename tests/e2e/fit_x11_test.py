@@ -3,7 +3,8 @@
 xfwm4 with its compositor on): at the first opening, after a resize and
 after resizing back, the playfield's bottom and right border are on the
 screen at the client area's last row and column, and the knight standing
-on the floor is whole (fit.py says how each is read).
+on the floor is whole (fit.py says how each is read), at the left and,
+with Right held, at the playfield's right wall.
 
 Everything is read from the screen itself, the root window's picture at the
 place of the play window's client area: with a compositor that is what the
@@ -62,6 +63,17 @@ def test(desktop, name):
     fit.report(name, "at the first opening", first)
     fit.report_knight(name, "at the first opening",
                       fit.wait_until_knight_stands(desktop.wait, take, "at the first opening"))
+
+    # Holding Right walks the knight to the playfield's right wall, where
+    # it stops: there it must be whole too, not cut by the window's edge.
+    desktop.focus(play)
+    desktop.xdotool("keydown", "Right")
+    try:
+        wall = fit.wait_until_knight_stands(desktop.wait, take, "at the first opening", fit.at_right_wall,
+                                            "at the right wall")
+    finally:
+        desktop.xdotool("keyup", "Right")
+    fit.report_knight(name, "holding Right at the first opening", wall)
 
     resize(desktop, play, fit.OTHER)
     fit.report(name, "after a resize", fit.wait_until_fits(desktop.wait, take, "after a resize"))

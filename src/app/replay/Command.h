@@ -14,7 +14,7 @@ enum class TimerName { Instant, OneSec };
 // depends on the kind:
 //   Key         window, keyCode, shift
 //   Tick        timer
-//   Resize      width, height (twips, the play window's outer size)
+//   Resize      width, height (pixels, the play window's client area)
 //   Close       window
 //   State       -
 //   Export      path (a folder)
@@ -28,8 +28,8 @@ struct Command
     int keyCode = 0;
     int shift = 0;
     TimerName timer = TimerName::Instant;
-    float width = 0;
-    float height = 0;
+    int width = 0;
+    int height = 0;
     std::string path;
 
     // Whether carrying it out needs the play window to be open.
@@ -51,8 +51,8 @@ using ParsedLine = std::variant<Blank, Command, SyntaxError>;
 // whose first word starts with '#' is a comment.
 ParsedLine parseLine(std::string_view line);
 
-// The largest outer size `resize` accepts, in twips (4000 pixels): beyond
-// it the playfield's drawing buffer would grow without bound.
-inline constexpr float MaxResizeTwips = 60000;
+// The largest client area `resize` accepts, in pixels each way: beyond it
+// the playfield's drawing buffer would grow without bound.
+inline constexpr int MaxResizePixels = 4000;
 
 } // namespace replay

@@ -15,10 +15,19 @@ tests=false
 [[ "${1:-}" == "--tests" ]] && tests=true
 
 # qt6-wayland: on a Wayland desktop the game's windows are the
-# compositor's own, not X windows by way of Xwayland.
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core)
+# compositor's own, not X windows by way of Xwayland. The bell is the
+# desktop's event sound: libcanberra plays it, libcanberra-pulse reaches
+# the session's sound server (PulseAudio, or PipeWire's), the freedesktop
+# sound theme has the sound, and GLib's GSettings holds the desktop's
+# setting for event sounds.
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core
+          libcanberra-dev libglib2.0-dev libcanberra-pulse sound-theme-freedesktop)
 if $tests; then
+    # pulseaudio and its tools: the bell's tests start a sound server of
+    # their own and record it; gsettings-desktop-schemas: GNOME's setting
+    # for event sounds, which the bell's tests set.
     packages+=(googletest libgtest-dev libbenchmark-dev locales
+               pulseaudio pulseaudio-utils gsettings-desktop-schemas
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype

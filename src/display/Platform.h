@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace display {
 
+class Bell;
 class Form;
 
 // What a program takes from its desktop besides its windows: the beep,
@@ -19,10 +21,14 @@ class Platform
 {
 public:
     Platform();
+    ~Platform();
     Platform(const Platform &) = delete;
     Platform &operator=(const Platform &) = delete;
 
-    // The desktop's default sound; returns at once. Counted for tests.
+    // The desktop's bell (Bell); returns at once. Counted for tests and the
+    // state line. A run without a screen (Qt's offscreen and minimal
+    // platforms: the tests, the scripted driver) has no one to hear it and
+    // rings nothing.
     void beep();
     int beeps() const { return m_beeps; }
 
@@ -47,6 +53,7 @@ private:
     void addLoaded(Form *form);
     void removeLoaded(Form *form);
 
+    std::unique_ptr<Bell> m_bell;
     std::vector<Form *> m_loaded;
     std::function<void()> m_endHandler;
     int m_beeps = 0;

@@ -87,10 +87,14 @@ check_contents() {
     local depends recommends
     depends="$(dpkg-deb -f "$deb" Depends)"
     recommends="$(dpkg-deb -f "$deb" Recommends)"
-    for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-        grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+    # The libraries the game links, from dpkg-shlibdeps: Qt, and libcanberra
+    # and GLib for the bell.
+    for library in libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 libglib2.0-0; do
+        grep -q "\(^\|[ ,]\)$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
     done
-    [[ "$recommends" == qt6-wayland ]] || fail "Recommends is not qt6-wayland: $recommends"
+    local expected_recommends="qt6-wayland, libcanberra-pulse, sound-theme-freedesktop"
+    [[ "$recommends" == "$expected_recommends" ]] ||
+        fail "Recommends is not $expected_recommends: $recommends"
     echo "Depends: $depends"
     echo "Recommends: $recommends"
 }

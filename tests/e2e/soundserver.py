@@ -1,0 +1,198 @@
+# SPDX-License-Identifier: MIT
+"""A private sound server for the end-to-end tests, and an ear on it.
+
+SoundServer starts its own PulseAudio with one null sink (a sound card that
+plays into nothing) in a runtime folder of its own, reachable only by its
+socket there, and takes it down again with the with-block or with the test
+process. It loads no configuration of the machine's and touches no folder
+of the user's: HOME and the runtime and state paths all point into its own
+folder, so it runs the same for a user and for root, where PulseAudio
+outside system mode only warns.
+
+Ear records the null sink's monitor (what the sink plays) with parec as
+16-bit mono and keeps the level of every 10 ms: its peak and its RMS, in
+dBFS. A test takes a mark, acts, and waits for a sound after the mark, or
+reads the loudest level between two marks.
+"""
+import math
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import threading
+
+from harness import Failure, check, wait_for, _die_with_parent, PATIENCE
+
+RATE = 48000
+WINDOW = RATE // 100  # samples in 10 ms
+SINK = "hopsel_null"
+# Far below any sound that is meant to be heard, far above the null sink's
+# exact zeros.
+AUDIBLE_DBFS = -30.0
+SILENT_DBFS = -60.0
+
+
+def dbfs(value):
+    """A sample magnitude (0..32768) in decibels below full scale."""
+    return 20 * math.log10(value / 32768.0) if value > 0 else float("-inf")
+
+
+class SoundServer:
+    def __init__(self):
+        self.folder = None
+        self.server = None
+        self.log = None
+        self.client_env = None
+
+    def __enter__(self):
+        for tool in ("pulseaudio", "pactl", "parec"):
+            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        self.folder = tempfile.mkdtemp(prefix="hopsel-sound-")
+        socket = os.path.join(self.folder, "native")
+        own = dict(HOME=self.folder, XDG_RUNTIME_DIR=self.folder, XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                   PULSE_RUNTIME_PATH=os.path.join(self.folder, "runtime"),
+                   PULSE_STATE_PATH=os.path.join(self.folder, "state"))
+        server_env = dict(os.environ, **own)
+        # What a client needs to find this server and no other.
+        self.client_env = dict(PULSE_SERVER="unix:" + socket, PULSE_RUNTIME_PATH=own["PULSE_RUNTIME_PATH"],
+                               PULSE_COOKIE=os.path.join(self.folder, "cookie"))
+        self.log = open(os.path.join(self.folder, "pulseaudio.log"), "w")
+        self.server = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--system=no",
+             "--exit-idle-time=-1", "--realtime=no", "--high-priority=no", "--log-target=stderr",
+             "--log-level=warning",
+             "-L", "module-null-sink sink_name=%s rate=%d" % (SINK, RATE),
+             "-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % socket],
+            env=server_env, stdout=self.log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        try:
+            wait_for("the sound server to answer", self._answers)
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def env(self, base):
+        """base with this server's client variables."""
+        return dict(base, **self.client_env)
+
+    def _answers(self):
+        check(self.server.poll() is None, "the sound server ended: %s" % self.log_tail())
+        done = subprocess.run(["pactl", "list", "short", "sinks"], env=self.env(os.environ),
+                              capture_output=True, text=True, timeout=20)
+        return done.returncode == 0 and SINK in done.stdout
+
+    def log_tail(self):
+        try:
+            with open(os.path.join(self.folder, "pulseaudio.log")) as log:
+                return log.read()[-1500:]
+        except OSError:
+            return "(no log)"
+
+    def close(self):
+        if self.server and self.server.poll() is None:
+            self.server.terminate()
+            try:
+                self.server.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+        self.server = None
+        if self.log:
+            self.log.close()
+            self.log = None
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None
+
+
+class Ear:
+    """Records the server's null sink; levels() are (peak, rms) pairs in
+    dBFS, one for every 10 ms recorded so far."""
+
+    def __init__(self, server):
+        self.server = server
+        self.process = None
+        self.reader = None
+        self.lock = threading.Lock()
+        self.windows = []
+
+    def __enter__(self):
+        self.process = subprocess.Popen(
+            ["parec", "--device=%s.monitor" % SINK, "--raw", "--format=s16le", "--rate=%d" % RATE,
+             "--channels=1", "--latency-msec=10"],
+            env=self.server.env(os.environ), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        # The recording runs once the first samples are in.
+        wait_for("the recording to start", lambda: self.mark() > 0)
+        return self
+
+    def __exit__(self, *exc):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+        self.reader.join(timeout=5)
+        return False
+
+    def _read(self):
+        size = 2 * WINDOW
+        while True:
+            chunk = self.process.stdout.read(size)
+            if len(chunk) < size:
+                return
+            samples = struct.unpack("<%dh" % WINDOW, chunk)
+            peak = max(abs(s) for s in samples)
+            rms = math.sqrt(sum(s * s for s in samples) / WINDOW)
+            with self.lock:
+                self.windows.append((dbfs(peak), dbfs(rms)))
+
+    def mark(self):
+        """The number of 10 ms windows recorded so far."""
+        check(self.process.poll() is None, "parec ended: %s" % self.process.poll())
+        with self.lock:
+            return len(self.windows)
+
+    def levels(self, start, end=None):
+        with self.lock:
+            return list(self.windows[start:end])
+
+    def wait_for_sound(self, start, what):
+        """The index of the first audible window from `start` on."""
+        def audible():
+            for offset, (peak, _) in enumerate(self.levels(start)):
+                if peak >= AUDIBLE_DBFS:
+                    return start + offset + 1  # never 0, so always true
+            self.mark()
+            return None
+        return wait_for(what, audible, timeout=PATIENCE, interval=0.01) - 1
+
+
+def summary(levels):
+    """(peak, rms) in dBFS over a run of windows, and how long it is in ms."""
+    if not levels:
+        return float("-inf"), float("-inf"), 0
+    peak = max(p for p, _ in levels)
+    power = sum(10 ** (rms / 10) for _, rms in levels) / len(levels)
+    return peak, 10 * math.log10(power) if power > 0 else float("-inf"), 10 * len(levels)
+
+
+def burst(ear, onset, quiet_windows=5):
+    """The windows of the sound that starts at `onset`, up to where it has
+    been silent for `quiet_windows` windows in a row (its own short pauses
+    stay part of it)."""
+    def ended():
+        levels = ear.levels(onset)
+        quiet = 0
+        for count, (peak, _) in enumerate(levels):
+            quiet = quiet + 1 if peak <= SILENT_DBFS else 0
+            if quiet == quiet_windows:
+                return levels[:count + 1 - quiet_windows] or None
+        ear.mark()
+        return None
+    return wait_for("the sound to end", ended, timeout=PATIENCE, interval=0.01)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop's setting for event sounds, read from GSettings as the
-// desktop keeps it. The test runs with GSettings' memory back end
-// (GSETTINGS_BACKEND=memory, set by CTest), so it writes the desktop's
-// setting without touching the user's.
+// desktop keeps it. The tests run with GSettings' memory back end, chosen
+// before anything in the program asks for GSettings, so they write the
+// desktop's setting without touching the user's.
 #include "display/EventSoundSetting.h"
 
 #include "CaseNames.h"
@@ -14,6 +14,9 @@
 
 namespace {
 using casenames::PrintTo;
+
+// Set while the program starts, before any test runs (BellTest's too).
+const bool memoryBackend = g_setenv("GSETTINGS_BACKEND", "memory", TRUE);
 
 constexpr const char *GnomeSound = "org.gnome.desktop.sound";
 
@@ -50,6 +53,7 @@ class EventSoundSettings : public ::testing::TestWithParam<Desktop>
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(memoryBackend);
         ASSERT_STREQ(g_getenv("GSETTINGS_BACKEND"), "memory")
             << "the test would change the user's own settings";
         ASSERT_TRUE(schemaInstalled(GnomeSound)) << "gsettings-desktop-schemas is missing: "

@@ -3,7 +3,7 @@
 // plain QPainter copy of the same sprite (the baseline): inside the surface,
 // at a corner where wrap-around adds two copies, and wholly clipped away.
 #include "blit/DirectDraw.h"
-#include "display/DeviceContexts.h"
+#include "blit/DeviceContexts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -41,7 +41,7 @@ struct Scene
         *contexts.image(src) = sprite();
     }
 
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     blit::DirectDraw draw{contexts};
     int dest = 0;
     int src = 0;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DirectDraw.h"
 
+#include "DeviceContexts.h"
 #include "OverflowError.h"
-#include "display/DeviceContexts.h"
 
 #include <string>
 
@@ -56,7 +56,7 @@ int nearEdge(int anchorPos, int anchor, int size)
 
 } // namespace
 
-DirectDraw::DirectDraw(display::DeviceContexts &contexts)
+DirectDraw::DirectDraw(DeviceContexts &contexts)
     : m_contexts(contexts)
 {
 }

@@ -60,7 +60,7 @@ public:
 
 private:
     Axis m_axis;
-    display::DeviceContexts m_contexts;
+    blit::DeviceContexts m_contexts;
     blit::DirectDraw m_draw{m_contexts};
     int m_dest = spritelines::blankSurface(m_contexts, spritelines::lineSize(m_axis, destLength));
     int m_src = spritelines::numberedSurface(m_contexts, spritelines::lineSize(m_axis, spriteLength));
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClippedTransparentBlt, UnknownHandleGivesZero)
 {
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     blit::DirectDraw draw(contexts);
     const int dest = contexts.createMemorySurface(4, 4);
     EXPECT_EQ(draw.ClippedTransparentBlt(dest, 0, 0, 2, 2, dest + 100, 0, 0, Magenta, 4, 4), 0);
@@ -164,7 +164,7 @@ TEST(ClippedTransparentBlt, UnknownHandleGivesZero)
 
 TEST(ClippedTransparentBlt, KeyColourIsPassedOn)
 {
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     blit::DirectDraw draw(contexts);
     const int dest = spritelines::gridSurface(contexts, {"WWWW"});
     const int src = spritelines::gridSurface(contexts, {"RGBM"});

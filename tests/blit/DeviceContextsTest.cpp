@@ -5,14 +5,14 @@
 #include "CaseNames.h"
 #include "SpriteLines.h"
 #include "SurfaceFixture.h"
-#include "display/DeviceContexts.h"
+#include "blit/DeviceContexts.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWidget>
 
-using display::DeviceContexts;
+using blit::DeviceContexts;
 using pixelgrid::Grid;
 using casenames::PrintTo;
 

@@ -59,7 +59,7 @@ protected:
     }
     std::string shown() const { return spritelines::describeLine(*m_contexts.image(m_dest), axis()); }
 
-    display::DeviceContexts m_contexts;
+    blit::DeviceContexts m_contexts;
     DirectDraw m_draw{m_contexts};
     int m_dest = spritelines::blankSurface(m_contexts, spritelines::lineSize(axis(), destLength));
     int m_src = spritelines::numberedSurface(m_contexts, spritelines::lineSize(axis(), spriteLength));
@@ -147,7 +147,7 @@ class DrawSpriteAtCorner : public ::testing::TestWithParam<CornerCase>
 
 TEST_P(DrawSpriteAtCorner, CopiesAlongEachAxisButNeverDiagonally)
 {
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     DirectDraw draw(contexts);
     const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(5, 5, 'W'));
     const int src = spritelines::gridSurface(contexts, {"RG", "BY"});
@@ -174,7 +174,7 @@ TEST(DrawSpriteAt, DrawsTheHorizontalCopyThenTheVerticalCopyThenInPlace)
     //   vertical copy at (-1, 1):   G at the bottom left, B at the bottom right
     //   in place:                   R, K at the top; magenta below
     // A diagonal copy at (1, 1) would put d at the bottom right.
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     DirectDraw draw(contexts);
     const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(2, 2, 'W'));
     const int src = spritelines::gridSurface(contexts, {
@@ -191,7 +191,7 @@ TEST(DrawSpriteAt, DrawsTheHorizontalCopyThenTheVerticalCopyThenInPlace)
 
 TEST(DrawSpriteAt, MagentaIsTransparent)
 {
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     DirectDraw draw(contexts);
     const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(3, 2, 'W'));
     const int src = spritelines::gridSurface(contexts, {"MRM", "BMG"});
@@ -201,7 +201,7 @@ TEST(DrawSpriteAt, MagentaIsTransparent)
 
 TEST(DrawSpriteAt, TakesTheSpriteFromTheSourceTopLeftOnly)
 {
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     DirectDraw draw(contexts);
     const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(3, 1, 'W'));
     const int src = spritelines::gridSurface(contexts, {"RGBY", "KKKK"});
@@ -211,7 +211,7 @@ TEST(DrawSpriteAt, TakesTheSpriteFromTheSourceTopLeftOnly)
 
 TEST(DrawSpriteAt, FailedCopiesAreNotReported)
 {
-    display::DeviceContexts contexts;
+    blit::DeviceContexts contexts;
     DirectDraw draw(contexts);
     const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(3, 1, 'W'));
     // An unknown source: every draw fails, quietly.

@@ -3,7 +3,7 @@
 
 #include "CaseNames.h"
 #include "PixelGrid.h"
-#include "display/DeviceContexts.h"
+#include "blit/DeviceContexts.h"
 
 #include <QImage>
 #include <ostream>
@@ -48,7 +48,7 @@ inline QSize lineSize(Axis axis, int along)
     return axis == Axis::Horizontal ? QSize(along, crossSize) : QSize(crossSize, along);
 }
 
-inline int numberedSurface(display::DeviceContexts &contexts, QSize size)
+inline int numberedSurface(blit::DeviceContexts &contexts, QSize size)
 {
     const int handle = contexts.createMemorySurface(size.width(), size.height());
     QImage &pixels = *contexts.image(handle);
@@ -58,14 +58,14 @@ inline int numberedSurface(display::DeviceContexts &contexts, QSize size)
     return handle;
 }
 
-inline int blankSurface(display::DeviceContexts &contexts, QSize size)
+inline int blankSurface(blit::DeviceContexts &contexts, QSize size)
 {
     const int handle = contexts.createMemorySurface(size.width(), size.height());
     contexts.image(handle)->fill(blank);
     return handle;
 }
 
-inline int gridSurface(display::DeviceContexts &contexts, const pixelgrid::Grid &grid)
+inline int gridSurface(blit::DeviceContexts &contexts, const pixelgrid::Grid &grid)
 {
     const QImage pixels = pixelgrid::imageFromGrid(grid);
     const int handle = contexts.createMemorySurface(pixels.width(), pixels.height());

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceContexts.h"
 
-#include "PictureBox.h"
+#include "display/PictureBox.h"
 
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-namespace display {
+namespace blit {
 
 DeviceContexts::DeviceContexts() = default;
 DeviceContexts::~DeviceContexts() = default;
@@ -20,7 +20,7 @@ int DeviceContexts::newHandle()
     return ++m_lastHandle;
 }
 
-int DeviceContexts::attach(PictureBox &box)
+int DeviceContexts::attach(display::PictureBox &box)
 {
     for (const auto &[handle, surface] : m_surfaces) {
         // A new surface may live where a gone one lived: that handle is dead.
@@ -160,4 +160,4 @@ int DeviceContexts::TransparentBlt(int destDC, int destX, int destY, int destWid
     return 1;
 }
 
-} // namespace display
+} // namespace blit

@@ -6,8 +6,10 @@
 #include <memory>
 
 namespace display {
-
 class PictureBox;
+}
+
+namespace blit {
 
 // Drawing surfaces named by 32-bit handles, and the colour-keyed copy
 // between them that the sprite blitter is written against.
@@ -28,7 +30,7 @@ public:
 
     // The handle of a picture surface; attaching it again gives the same
     // handle. Drawing through it repaints the surface on screen.
-    int attach(PictureBox &box);
+    int attach(display::PictureBox &box);
 
     // A new off-screen RGB32 surface, black to begin with; 0 when the size
     // is not positive.
@@ -72,7 +74,7 @@ public:
 private:
     struct Surface
     {
-        PictureBox *box = nullptr;        // set for a picture surface
+        display::PictureBox *box = nullptr;        // set for a picture surface
         std::weak_ptr<const void> boxAlive; // expires with that surface
         QImage memory;                    // a memory surface's pixels
     };
@@ -89,4 +91,4 @@ private:
     int m_lastHandle = 0;
 };
 
-} // namespace display
+} // namespace blit

@@ -67,8 +67,7 @@ int DirectDraw::ClippedTransparentBlt(int destDC, int destX, int destY, int widt
 {
     clipSpan(destX, width, srcX, clipWidth);
     clipSpan(destY, height, srcY, clipHeight);
-    return m_contexts.TransparentBlt(destDC, destX, destY, width, height,
-                                     srcDC, srcX, srcY, width, height, keyColour);
+    return m_contexts.TransparentBlt(destDC, destX, destY, width, height, srcDC, srcX, srcY, keyColour);
 }
 
 void DirectDraw::DrawSpriteAt(int destDC, int srcDC, int x, int y, int width, int height,

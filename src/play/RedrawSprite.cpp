@@ -42,8 +42,7 @@ void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const dis
         const auto x = static_cast<float>(mShared.xLastX);
         const auto y = static_cast<float>(mShared.xLastY);
         Picture1.paintPicture(Picture1.picture(), x, y,
-                              {.width1 = RepairSquare, .height1 = RepairSquare, .x2 = x, .y2 = y,
-                               .width2 = RepairSquare, .height2 = RepairSquare,
+                              {.x2 = x, .y2 = y, .width2 = RepairSquare, .height2 = RepairSquare,
                                .rop = display::RasterOp::SrcCopy});
     });
 

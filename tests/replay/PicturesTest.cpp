@@ -127,10 +127,6 @@ TEST(Screenshot, OfAWindowShrunkToNothingIsAnErrorNotAnEmptyFile)
     EXPECT_FALSE(QFile::exists(shot));
 }
 
-} // namespace
-
-namespace {
-
 TEST(Screenshot, ToADeviceThatIsFullIsAnErrorAndLeavesTheDeviceAlone)
 {
     const Session session = Session::run("screenshot menu /dev/full\nstate\n");

@@ -177,10 +177,6 @@ TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
     EXPECT_EQ(f.at("xPosY"), "304");
 }
 
-} // namespace
-
-namespace {
-
 // An error that leaves a handler ends the game as the program ends: one
 // error line naming the event, and nothing runs after it.
 TEST(HandlerFailure, EndsTheGameWithAnErrorLine)

@@ -19,7 +19,7 @@ int plus(int a, int b)
 {
     int sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
-        throw OverflowError("Overflow: " + std::to_string(a) + " + " + std::to_string(b)
+        throw OverflowError("the sum " + std::to_string(a) + " + " + std::to_string(b)
                             + " is outside the 32-bit range");
     return sum;
 }
@@ -28,7 +28,7 @@ int minus(int a, int b)
 {
     int difference = 0;
     if (__builtin_sub_overflow(a, b, &difference))
-        throw OverflowError("Overflow: " + std::to_string(a) + " - " + std::to_string(b)
+        throw OverflowError("the difference " + std::to_string(a) + " - " + std::to_string(b)
                             + " is outside the 32-bit range");
     return difference;
 }

@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <charconv>
 #include <cstring>
+#include <string>
 
 namespace display {
 
@@ -63,6 +65,18 @@ private:
     PictureBox &m_box;
 };
 
+namespace {
+
+// A size the surface refuses, in the twips it was given in.
+DisplayError negativeSize(float twips, const char *dimension)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, twips).ptr;
+    return DisplayError("a picture surface cannot be " + std::string(text, end) + " twips " + dimension);
+}
+
+} // namespace
+
 PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     : m_owner(owner)
     , m_picture(settings.picture)
@@ -109,7 +123,7 @@ float PictureBox::height() const
 void PictureBox::setWidth(float twips)
 {
     if (twips < 0)
-        throw DisplayError("invalid property value: negative width");
+        throw negativeSize(twips, "wide");
     m_widget->resize(pixelsFromTwips(twips), m_widget->height());
     // A hidden widget hears of its new size only when shown; the scale
     // size must follow at once.
@@ -119,7 +133,7 @@ void PictureBox::setWidth(float twips)
 void PictureBox::setHeight(float twips)
 {
     if (twips < 0)
-        throw DisplayError("invalid property value: negative height");
+        throw negativeSize(twips, "high");
     m_widget->resize(m_widget->width(), pixelsFromTwips(twips));
     resizeBuffer();
 }
@@ -170,7 +184,7 @@ QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QC
 void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
 {
     if (picture.isNull())
-        throw DisplayError("PaintPicture: no picture");
+        throw DisplayError("there is no picture to paint");
     const QRect source(roundToPixel(area.x2.value_or(0)), roundToPixel(area.y2.value_or(0)),
                        roundToPixel(area.width2.value_or(static_cast<float>(picture.width()))),
                        roundToPixel(area.height2.value_or(static_cast<float>(picture.height()))));

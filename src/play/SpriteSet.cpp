@@ -3,10 +3,12 @@
 
 #include "display/DisplayError.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace play {
 
@@ -21,22 +23,42 @@ std::optional<int> asInt16(double value)
     return static_cast<int>(rounded);
 }
 
+// A play-state number as the state line writes it: the shortest decimal
+// that reads back as the same double.
+std::string number(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+int setNumber(const display::ImageListArray &iList, double animSet)
+{
+    const std::optional<int> n = asInt16(animSet);
+    if (!n)
+        throw display::DisplayError("there is no sprite set " + number(animSet));
+    if (*n < 0 || *n >= iList.size())
+        throw display::DisplayError("there is no sprite set " + std::to_string(*n));
+    return *n;
+}
+
 } // namespace
 
 const display::ImageList &spriteSet(const display::ImageListArray &iList, double animSet)
 {
-    const std::optional<int> n = asInt16(animSet);
-    if (!n)
-        throw display::DisplayError("overflow: animation set out of range");
-    return iList(*n);
+    return iList(setNumber(iList, animSet));
 }
 
 const display::Picture &spriteFrame(const display::ImageListArray &iList, double animSet, double frame)
 {
-    const display::ImageList &set = spriteSet(iList, animSet);
+    const int n = setNumber(iList, animSet);
+    const display::ImageList &set = iList(n);
     const std::optional<int> k = asInt16(frame);
+    const std::string inSet = " in sprite set " + std::to_string(n);
     if (!k)
-        throw display::DisplayError("overflow: frame out of range");
+        throw display::DisplayError("there is no frame " + number(frame) + inSet);
+    if (*k < 1 || *k > set.count())
+        throw display::DisplayError("there is no frame " + std::to_string(*k) + inSet);
     return set.item(*k);
 }
 

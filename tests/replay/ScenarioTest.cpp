@@ -195,7 +195,7 @@ TEST(HandlerFailure, EndsTheGameWithAnErrorLine)
         EXPECT_TRUE(driver.ended());
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec failed: control array element 7 doesn't exist; "
+    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec failed: there is no sprite set 7; "
                          "the game has ended\n");
     EXPECT_EQ(out.str(), "ended\n");
 }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "SpriteSetCounts.h"
+
 #include <string>
 
 // Where the game's pictures live among the program's embedded resources.
 //
-// This header is the one place for these facts: assets/CMakeLists.txt reads
-// the sprite sets' frame counts and file suffix from it to list the
-// resources, the generator checks its drawings against it, and the tests
-// take the counts from here.
+// The game, the generator and the tests take the names from here. The
+// sprite sets' frame counts and file suffix come from SpriteSetCounts.h, which
+// assets/CMakeLists.txt writes from the list it makes the resources from.
 //
 // Every picture is stored in a format that Qt decodes by itself (bitmap or
 // PNG), so showing one never loads an image-format plugin.
@@ -22,11 +23,9 @@ inline constexpr const char *MenuCursor = ":/pictures/cursor.bmp";
 inline constexpr const char *PlayBackground = ":/pictures/background.png";
 inline constexpr const char *PlayStrip = ":/pictures/strip.bmp";
 
-// Sprite set n holds SpriteSetCounts[n] frames, ":/sprites/set<n>/<k>.bmp"
-// for k from 1, each an 8-bit run-length encoded bitmap.
-inline constexpr int SpriteSetCount = 5;
-inline constexpr int SpriteSetCounts[SpriteSetCount] = {3, 6, 9, 16, 4};
-inline constexpr const char *SpriteFrameSuffix = ".bmp";
+// Sprite set n of SpriteSetCount holds SpriteSetCounts[n] frames,
+// ":/sprites/set<n>/<k>.bmp" for k from 1 (SpriteFrameSuffix), each an 8-bit
+// run-length encoded bitmap.
 
 // ":/sprites/set<n>/", what every frame path of set n starts with.
 inline std::string spriteSetPrefix(int n)

@@ -25,12 +25,12 @@ std::vector<SpriteSet> countedSpriteSets()
 {
     auto sets = spriteSets();
     if (sets.size() != static_cast<size_t>(assets::SpriteSetCount))
-        throw std::runtime_error("the generator draws " + std::to_string(sets.size()) + " sprite sets, AssetPaths.h counts "
+        throw std::runtime_error("the generator draws " + std::to_string(sets.size()) + " sprite sets, the build counts "
                                  + std::to_string(assets::SpriteSetCount));
     for (size_t n = 0; n < sets.size(); ++n)
         if (sets[n].size() != static_cast<size_t>(assets::SpriteSetCounts[n]))
             throw std::runtime_error("sprite set " + std::to_string(n) + ": the generator draws "
-                                     + std::to_string(sets[n].size()) + " frames, AssetPaths.h counts "
+                                     + std::to_string(sets[n].size()) + " frames, the build counts "
                                      + std::to_string(assets::SpriteSetCounts[n]));
     return sets;
 }

@@ -140,10 +140,6 @@ void encodeRle8Row(const std::uint8_t *row, int width, QByteArray &out)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The 256-entry palette of an 8-bit bitmap, unused entries black.
 void writePalette(ByteWriter &out, const std::vector<QRgb> &palette)
 {

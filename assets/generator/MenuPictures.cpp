@@ -208,10 +208,6 @@ void drawSky(QImage &image)
         }
 }
 
-} // namespace
-
-namespace {
-
 constexpr QRgb IconBlue = 0xff2456d0;
 constexpr QRgb IconLight = 0xff6c98f4;
 constexpr QRgb IconDark = 0xff163a9c;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// DrawSpriteAt of a 34 x 41 sprite on a 320 x 240 memory surface, against a
+// DrawSpriteAt of a 34 x 41 sprite on a 320 x 240 picture surface, against a
 // plain QPainter copy of the same sprite (the baseline): inside the surface,
 // at a corner where wrap-around adds two copies, and wholly clipped away.
+#include "SurfacePool.h"
 #include "blit/DirectDraw.h"
-#include "display/DeviceContexts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,27 +30,25 @@ QImage sprite()
     return pixels;
 }
 
-// A registry holding the background surface and the sprite.
+QImage background()
+{
+    QImage pixels(SurfaceWidth, SurfaceHeight, QImage::Format_RGB32);
+    pixels.fill(QColor(235, 235, 220));
+    return pixels;
+}
+
+// The background surface and the sprite, by handle.
 struct Scene
 {
-    Scene()
-    {
-        dest = contexts.createMemorySurface(SurfaceWidth, SurfaceHeight);
-        contexts.image(dest)->fill(QColor(235, 235, 220));
-        src = contexts.createMemorySurface(SpriteWidth, SpriteHeight);
-        *contexts.image(src) = sprite();
-    }
-
-    display::DeviceContexts contexts;
-    blit::DirectDraw draw{contexts};
-    int dest = 0;
-    int src = 0;
+    SurfacePool surfaces;
+    blit::DirectDraw draw{surfaces.contexts};
+    int dest = surfaces.add(background());
+    int src = surfaces.add(sprite());
 };
 
 void BM_Sprite_Baseline(benchmark::State &state)
 {
-    QImage surface(SurfaceWidth, SurfaceHeight, QImage::Format_RGB32);
-    surface.fill(QColor(235, 235, 220));
+    QImage surface = background();
     const QImage picture = sprite();
     for (auto _ : state) {
         QPainter painter(&surface);
@@ -68,7 +66,7 @@ void drawAt(benchmark::State &state, int x, int y, std::int16_t wrap)
         scene.draw.DrawSpriteAt(scene.dest, scene.src, x, y, SpriteWidth, SpriteHeight,
                                 SurfaceWidth, SurfaceHeight, wrap, blit::DirectDraw::AnchorCentre,
                                 blit::DirectDraw::AnchorCentre);
-        benchmark::DoNotOptimize(scene.contexts.image(scene.dest)->constBits());
+        benchmark::DoNotOptimize(scene.surfaces.contexts.image(scene.dest)->constBits());
     }
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DirectDraw.h"
 
+#include "DeviceContexts.h"
 #include "OverflowError.h"
-#include "display/DeviceContexts.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ int plus(int a, int b)
 {
     int sum = 0;
     if (__builtin_add_overflow(a, b, &sum))
-        throw OverflowError("Overflow: " + std::to_string(a) + " + " + std::to_string(b)
+        throw OverflowError("the sum " + std::to_string(a) + " + " + std::to_string(b)
                             + " is outside the 32-bit range");
     return sum;
 }
@@ -28,7 +28,7 @@ int minus(int a, int b)
 {
     int difference = 0;
     if (__builtin_sub_overflow(a, b, &difference))
-        throw OverflowError("Overflow: " + std::to_string(a) + " - " + std::to_string(b)
+        throw OverflowError("the difference " + std::to_string(a) + " - " + std::to_string(b)
                             + " is outside the 32-bit range");
     return difference;
 }
@@ -56,7 +56,7 @@ int nearEdge(int anchorPos, int anchor, int size)
 
 } // namespace
 
-DirectDraw::DirectDraw(display::DeviceContexts &contexts)
+DirectDraw::DirectDraw(DeviceContexts &contexts)
     : m_contexts(contexts)
 {
 }
@@ -67,8 +67,7 @@ int DirectDraw::ClippedTransparentBlt(int destDC, int destX, int destY, int widt
 {
     clipSpan(destX, width, srcX, clipWidth);
     clipSpan(destY, height, srcY, clipHeight);
-    return m_contexts.TransparentBlt(destDC, destX, destY, width, height,
-                                     srcDC, srcX, srcY, width, height, keyColour);
+    return m_contexts.TransparentBlt(destDC, destX, destY, width, height, srcDC, srcX, srcY, keyColour);
 }
 
 void DirectDraw::DrawSpriteAt(int destDC, int srcDC, int x, int y, int width, int height,

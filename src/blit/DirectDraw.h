@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <limits>
 
-namespace display {
-class DeviceContexts;
-}
-
 namespace blit {
 
+class DeviceContexts;
+
 // Colour-keyed sprite drawing with clipping and wrap-around, onto surfaces
-// named by handles of a display::DeviceContexts.
+// named by handles of a DeviceContexts.
 //
 // ClippedTransparentBlt cuts a rectangle to the destination's size and
 // copies it with a transparent colour; DrawSpriteAt places a whole sprite by
@@ -29,7 +27,7 @@ public:
     // DrawSpriteAt's transparent colour, 0x00BBGGRR: magenta.
     static constexpr int SpriteKeyColour = 0xFF00FF;
 
-    explicit DirectDraw(display::DeviceContexts &contexts);
+    explicit DirectDraw(DeviceContexts &contexts);
 
     // Copies the width x height rectangle at (srcX, srcY) of srcDC to
     // (destX, destY) of destDC, source pixels of keyColour left out.
@@ -53,7 +51,7 @@ public:
                       int clipWidth, int clipHeight, std::int16_t wrap, int anchorX, int anchorY);
 
 private:
-    display::DeviceContexts &m_contexts;
+    DeviceContexts &m_contexts;
 };
 
 } // namespace blit

@@ -24,7 +24,7 @@ ImageList ImageList::fromResources(const std::string &prefix, int count, const s
 const Picture &ImageList::item(int k) const
 {
     if (k < 1 || k > count())
-        throw DisplayError("index out of bounds: image list item " + std::to_string(k));
+        throw DisplayError("there is no picture " + std::to_string(k) + " in an image list of " + std::to_string(count()));
     return m_pictures[static_cast<size_t>(k - 1)];
 }
 
@@ -36,7 +36,7 @@ ImageListArray::ImageListArray(std::vector<ImageList> lists)
 const ImageList &ImageListArray::operator()(int n) const
 {
     if (n < 0 || n >= size())
-        throw DisplayError("control array element " + std::to_string(n) + " doesn't exist");
+        throw DisplayError("there is no image list " + std::to_string(n));
     return m_lists[static_cast<size_t>(n)];
 }
 

@@ -28,7 +28,7 @@ private:
     std::vector<Picture> m_pictures;
 };
 
-// A control array of image lists indexed from 0: iList(n).
+// Image lists numbered from 0: iList(n).
 class ImageListArray
 {
 public:

@@ -14,19 +14,19 @@ struct KeyPair
 };
 
 constexpr KeyPair namedKeys[] = {
-    {Qt::Key_Backspace, Key::Back},   {Qt::Key_Tab, Key::Tab},
-    {Qt::Key_Backtab, Key::Tab},      {Qt::Key_Return, Key::Return},
-    {Qt::Key_Enter, Key::Return},     {Qt::Key_Shift, Key::Shift},
-    {Qt::Key_Control, Key::Control},  {Qt::Key_Alt, Key::Menu},
-    {Qt::Key_Pause, 19},              {Qt::Key_CapsLock, 20},
-    {Qt::Key_Escape, Key::Escape},    {Qt::Key_Space, Key::Space},
-    {Qt::Key_PageUp, 33},             {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},                {Qt::Key_Home, 36},
-    {Qt::Key_Left, Key::Left},        {Qt::Key_Up, Key::Up},
-    {Qt::Key_Right, Key::Right},      {Qt::Key_Down, Key::Down},
-    {Qt::Key_Print, 44},              {Qt::Key_Insert, 45},
-    {Qt::Key_Delete, 46},             {Qt::Key_Meta, 91},
-    {Qt::Key_NumLock, 144},           {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Backspace, Key::Back},     {Qt::Key_Tab, Key::Tab},
+    {Qt::Key_Backtab, Key::Tab},        {Qt::Key_Return, Key::Return},
+    {Qt::Key_Enter, Key::Return},       {Qt::Key_Shift, Key::Shift},
+    {Qt::Key_Control, Key::Control},    {Qt::Key_Alt, Key::Menu},
+    {Qt::Key_Pause, Key::Pause},        {Qt::Key_CapsLock, Key::CapsLock},
+    {Qt::Key_Escape, Key::Escape},      {Qt::Key_Space, Key::Space},
+    {Qt::Key_PageUp, Key::PageUp},      {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_End, Key::End},            {Qt::Key_Home, Key::Home},
+    {Qt::Key_Left, Key::Left},          {Qt::Key_Up, Key::Up},
+    {Qt::Key_Right, Key::Right},        {Qt::Key_Down, Key::Down},
+    {Qt::Key_Print, Key::PrintScreen},  {Qt::Key_Insert, Key::Insert},
+    {Qt::Key_Delete, Key::Delete},      {Qt::Key_Meta, Key::Meta},
+    {Qt::Key_NumLock, Key::NumLock},    {Qt::Key_ScrollLock, Key::ScrollLock},
 };
 
 } // namespace
@@ -37,7 +37,7 @@ int keyCodeFromQt(int qtKey)
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return 112 + (qtKey - Qt::Key_F1);
+        return Key::F1 + (qtKey - Qt::Key_F1);
     for (const KeyPair &pair : namedKeys) {
         if (pair.qt == qtKey)
             return pair.code;

@@ -17,10 +17,23 @@ inline constexpr int Control = 17;
 inline constexpr int Menu = 18; // Alt
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
+inline constexpr int Pause = 19;
+inline constexpr int CapsLock = 20;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int PrintScreen = 44;
+inline constexpr int Insert = 45;
+inline constexpr int Delete = 46;
+inline constexpr int Meta = 91; // the Super or Windows key
+inline constexpr int F1 = 112;     // F2 to F24 follow one by one
+inline constexpr int NumLock = 144;
+inline constexpr int ScrollLock = 145;
 } // namespace Key
 
 // Modifier bits of the Shift argument.

@@ -11,7 +11,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <charconv>
 #include <cstring>
+#include <string>
 
 namespace display {
 
@@ -62,6 +64,18 @@ protected:
 private:
     PictureBox &m_box;
 };
+
+namespace {
+
+// A size the surface refuses, in the twips it was given in.
+DisplayError negativeSize(float twips, const char *dimension)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, twips).ptr;
+    return DisplayError("a picture surface cannot be " + std::string(text, end) + " twips " + dimension);
+}
+
+} // namespace
 
 PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     : m_owner(owner)
@@ -119,7 +133,7 @@ float PictureBox::height() const
 void PictureBox::setWidth(float twips)
 {
     if (twips < 0)
-        throw DisplayError("invalid property value: negative width");
+        throw negativeSize(twips, "wide");
     m_widget->resize(pixelsFromTwips(twips), m_widget->height());
     // A hidden widget hears of its new size only when shown; the scale
     // size must follow at once.
@@ -129,7 +143,7 @@ void PictureBox::setWidth(float twips)
 void PictureBox::setHeight(float twips)
 {
     if (twips < 0)
-        throw DisplayError("invalid property value: negative height");
+        throw negativeSize(twips, "high");
     m_widget->resize(m_widget->width(), pixelsFromTwips(twips));
     resizeBuffer();
 }
@@ -161,13 +175,11 @@ void PictureBox::resizeBuffer()
 
 namespace {
 
-// The part of `picture` in `source`, with the background colour where the
-// rectangle lies beyond the picture.
-QImage sourceRect(const Picture &picture, const QRect &source, const QColor &fill)
+// The part of `picture` in a `source` rectangle that reaches beyond it, with
+// the background colour standing in where there is no picture.
+QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QColor &fill)
 {
     const QRect inside = source.intersected(picture.image().rect());
-    if (inside == source)
-        return picture.image().copy(source);
     QImage part(source.size(), QImage::Format_RGB32);
     part.fill(fill);
     if (!inside.isEmpty()) {
@@ -182,33 +194,29 @@ QImage sourceRect(const Picture &picture, const QRect &source, const QColor &fil
 void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
 {
     if (picture.isNull())
-        throw DisplayError("PaintPicture: no picture");
+        throw DisplayError("there is no picture to paint");
     const QRect source(roundToPixel(area.x2.value_or(0)), roundToPixel(area.y2.value_or(0)),
                        roundToPixel(area.width2.value_or(static_cast<float>(picture.width()))),
                        roundToPixel(area.height2.value_or(static_cast<float>(picture.height()))));
-    const QRect target(roundToPixel(x1), roundToPixel(y1),
-                       roundToPixel(area.width1.value_or(static_cast<float>(source.width()))),
-                       roundToPixel(area.height1.value_or(static_cast<float>(source.height()))));
-    if (source.width() <= 0 || source.height() <= 0 || target.width() <= 0 || target.height() <= 0)
+    if (source.width() <= 0 || source.height() <= 0)
         return;
+    const QRect target(QPoint(roundToPixel(x1), roundToPixel(y1)), source.size());
     const QRect changed = target.intersected(m_buffer.rect());
     if (changed.isEmpty())
         return;
 
-    if (source.size() == target.size() && picture.image().rect().contains(source)) {
-        copyRows(picture.image(), source.topLeft() + (changed.topLeft() - target.topLeft()), changed, area.rop);
-    } else {
-        paintScaledOrBeyond(picture, source, target, area.rop);
-    }
+    const QPoint cut = changed.topLeft() - target.topLeft();
+    if (picture.image().rect().contains(source))
+        copyRows(picture.image(), source.topLeft() + cut, changed, area.rop);
+    else
+        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, changed, area.rop);
     ++m_paintCount;
     bufferChanged(changed);
 }
 
-// The common case, a picture at its own size from inside it, straight into
-// the buffer's rows: no temporary image and no painter, so a redraw costs
-// little more than moving its pixels. Both images are RGB32, whose top byte
-// is always 0xff, so the bitwise AND of two pixels is the AND of each
-// channel.
+// Straight into the buffer's rows: no painter, so a redraw costs little
+// more than moving its pixels. Both images are RGB32, whose top byte is
+// always 0xff, so the bitwise AND of two pixels is the AND of each channel.
 void PictureBox::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
 {
     const auto width = static_cast<size_t>(to.width());
@@ -222,18 +230,6 @@ void PictureBox::copyRows(const QImage &picture, QPoint from, const QRect &to, R
             std::memcpy(dst, src, width * sizeof(QRgb));
         }
     }
-}
-
-void PictureBox::paintScaledOrBeyond(const Picture &picture, const QRect &source, const QRect &target, RasterOp rop)
-{
-    QImage part = sourceRect(picture, source, m_backColor);
-    if (part.size() != target.size())
-        part = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-
-    QPainter painter(&m_buffer);
-    painter.setCompositionMode(rop == RasterOp::SrcAnd ? QPainter::RasterOp_SourceAndDestination
-                                                  : QPainter::CompositionMode_Source);
-    painter.drawImage(target.topLeft(), part);
 }
 
 void PictureBox::bufferChanged(const QRect &rect)

@@ -30,12 +30,10 @@ struct PictureBoxSettings
 
 // The optional arguments of PaintPicture, named at the call:
 //   paintPicture(frame, x, y, {.rop = RasterOp::SrcAnd})
-// Left out, width1 x height1 is the source's size, (x2, y2) is (0, 0) and
-// width2 x height2 the whole picture.
+// Left out, (x2, y2) is (0, 0) and width2 x height2 the whole picture.
 struct PaintArea
 {
-    std::optional<float> width1 = {}, height1 = {}; // the size drawn on the surface
-    std::optional<float> x2 = {}, y2 = {};          // the part of the picture drawn
+    std::optional<float> x2 = {}, y2 = {}; // the part of the picture drawn
     std::optional<float> width2 = {}, height2 = {};
     RasterOp rop = RasterOp::SrcCopy;
 };
@@ -70,9 +68,9 @@ public:
     const Picture &picture() const { return m_picture; }
 
     // PaintPicture: draws the rectangle (x2, y2, width2, height2) of the
-    // picture at (x1, y1), stretched to width1 x height1, combined with the
-    // surface by `rop` (see PaintArea). Values are pixels, rounded to whole
-    // ones; nothing is drawn outside the surface. Where the source rectangle
+    // picture at (x1, y1), at its own size, combined with the surface by
+    // `rop` (see PaintArea). Values are pixels, rounded to whole ones;
+    // nothing is drawn outside the surface. Where the source rectangle
     // reaches beyond the picture, the surface's background colour stands in
     // for it.
     void paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area = {});
@@ -85,11 +83,7 @@ public:
     bool hasFocus() const;
     void setFocus();
 
-    // Expires when the surface goes, so whoever names it by a handle can
-    // tell that it has gone.
-    std::weak_ptr<const void> lifetime() const { return m_alive; }
-
-    // The persistent buffer, for the layer's blit routines. Call
+    // The persistent buffer, for the sprite blitter. Call
     // bufferChanged() after drawing into it so the screen follows.
     QImage &buffer() { return m_buffer; }
     const QImage &buffer() const { return m_buffer; }
@@ -100,7 +94,6 @@ private:
     void resizeBuffer();
     QSize innerSize() const;
     void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
-    void paintScaledOrBeyond(const Picture &picture, const QRect &source, const QRect &target, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
     void deliverKeyDown(int keyCode, int shift);
 
@@ -112,7 +105,6 @@ private:
     std::function<void(int, int)> m_keyDown;
     int m_paintCount = 0;
     bool m_singleBorder;
-    std::shared_ptr<const void> m_alive = std::make_shared<int>(0);
 };
 
 } // namespace display

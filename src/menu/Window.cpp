@@ -85,7 +85,7 @@ void Window::moveCursor(int entries)
 {
     display::skipOnError([&] {
         if (!m_iCursor)
-            throw display::DisplayError("no cursor");
+            throw display::DisplayError("the menu has no cursor");
         m_iCursor->setTop(m_iCursor->top() + static_cast<float>(entries * CursorStep));
     });
     xMenuSelect = static_cast<std::uint8_t>(xMenuSelect + entries);

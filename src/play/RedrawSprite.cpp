@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "RedrawSprite.h"
 
-#include "SetNumber.h"
 #include "SpriteSet.h"
 #include "display/DisplayError.h"
 #include "display/ImageList.h"
@@ -10,14 +9,6 @@
 namespace play {
 
 namespace {
-
-const display::Picture &frame(const display::ImageList &list, double frameNumber)
-{
-    const std::optional<int> k = asInt16(frameNumber);
-    if (!k)
-        throw display::DisplayError("overflow: frame out of range");
-    return list.item(*k);
-}
 
 bool unchangedSinceLastRedraw(const SharedState &s)
 {
@@ -42,8 +33,7 @@ void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const dis
         const auto x = static_cast<float>(mShared.xLastX);
         const auto y = static_cast<float>(mShared.xLastY);
         Picture1.paintPicture(Picture1.picture(), x, y,
-                              {.width1 = RepairSquare, .height1 = RepairSquare, .x2 = x, .y2 = y,
-                               .width2 = RepairSquare, .height2 = RepairSquare,
+                              {.x2 = x, .y2 = y, .width2 = RepairSquare, .height2 = RepairSquare,
                                .rop = display::RasterOp::SrcCopy});
     });
 
@@ -53,7 +43,7 @@ void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const dis
     mShared.xLastY = mShared.xPosY;
 
     display::skipOnError([&] {
-        Picture1.paintPicture(frame(spriteSet(iList, mShared.xAnimSet), mShared.xFrame),
+        Picture1.paintPicture(spriteFrame(iList, mShared.xAnimSet, mShared.xFrame),
                               static_cast<float>(mShared.xPosX), static_cast<float>(mShared.xPosY),
                               {.rop = display::RasterOp::SrcAnd});
     });

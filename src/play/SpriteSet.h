@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SetNumber.h"
-#include "display/DisplayError.h"
 #include "display/ImageList.h"
 
 namespace play {
 
-// The image list of animation set `animSet`, as the animation tick and the
-// redraw pick it: the set number rounded to a 16-bit integer. Raises
-// DisplayError when the number does not fit or names no list.
-inline const display::ImageList &spriteSet(const display::ImageListArray &iList, double animSet)
-{
-    const std::optional<int> n = asInt16(animSet);
-    if (!n)
-        throw display::DisplayError("overflow: animation set out of range");
-    return iList(*n);
-}
+// The sprite sets as the play state picks them: xAnimSet names a set of
+// iList and xFrame a frame in it, counted from 1. Each number is rounded to
+// the nearest whole one, halves to the even one, as a 16-bit integer. A
+// number that does not fit, or names no set or frame, raises DisplayError,
+// so the caller skips what needed it.
+
+// The image list of sprite set `animSet`.
+const display::ImageList &spriteSet(const display::ImageListArray &iList, double animSet);
+
+// Frame `frame` of sprite set `animSet`.
+const display::Picture &spriteFrame(const display::ImageListArray &iList, double animSet, double frame);
 
 } // namespace play

@@ -56,14 +56,14 @@ public:
         return m_draw.ClippedTransparentBlt(m_dest, 0, destPos, spritelines::crossSize, width, m_src,
                                             0, srcPos, Magenta, spritelines::crossSize, clip);
     }
-    std::string shown() const { return spritelines::describeLine(*m_contexts.image(m_dest), m_axis); }
+    std::string shown() const { return spritelines::describeLine(*m_surfaces.contexts.image(m_dest), m_axis); }
 
 private:
     Axis m_axis;
-    display::DeviceContexts m_contexts;
-    blit::DirectDraw m_draw{m_contexts};
-    int m_dest = spritelines::blankSurface(m_contexts, spritelines::lineSize(m_axis, destLength));
-    int m_src = spritelines::numberedSurface(m_contexts, spritelines::lineSize(m_axis, spriteLength));
+    SurfacePool m_surfaces;
+    blit::DirectDraw m_draw{m_surfaces.contexts};
+    int m_dest = spritelines::blankSurface(m_surfaces, spritelines::lineSize(m_axis, destLength));
+    int m_src = spritelines::numberedSurface(m_surfaces, spritelines::lineSize(m_axis, spriteLength));
 };
 
 class ClippedTransparentBltCase : public ::testing::TestWithParam<std::tuple<ClipCase, Axis>>
@@ -155,20 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClippedTransparentBlt, UnknownHandleGivesZero)
 {
-    display::DeviceContexts contexts;
-    blit::DirectDraw draw(contexts);
-    const int dest = contexts.createMemorySurface(4, 4);
+    SurfacePool surfaces;
+    blit::DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::blankSurface(surfaces, QSize(4, 4));
     EXPECT_EQ(draw.ClippedTransparentBlt(dest, 0, 0, 2, 2, dest + 100, 0, 0, Magenta, 4, 4), 0);
     EXPECT_EQ(draw.ClippedTransparentBlt(0, 0, 0, 2, 2, dest, 0, 0, Magenta, 4, 4), 0);
 }
 
 TEST(ClippedTransparentBlt, KeyColourIsPassedOn)
 {
-    display::DeviceContexts contexts;
-    blit::DirectDraw draw(contexts);
-    const int dest = spritelines::gridSurface(contexts, {"WWWW"});
-    const int src = spritelines::gridSurface(contexts, {"RGBM"});
+    SurfacePool surfaces;
+    blit::DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::gridSurface(surfaces, {"WWWW"});
+    const int src = spritelines::gridSurface(surfaces, {"RGBM"});
     // Green, 0x00BBGGRR, as the key; clipped at 3, so magenta never arrives.
     EXPECT_NE(draw.ClippedTransparentBlt(dest, 0, 0, 4, 1, src, 0, 0, 0x00FF00, 3, 1), 0);
-    EXPECT_EQ(pixelgrid::gridFromImage(*contexts.image(dest)), (pixelgrid::Grid{"RWBW"}));
+    EXPECT_EQ(pixelgrid::gridFromImage(*surfaces.contexts.image(dest)), (pixelgrid::Grid{"RWBW"}));
 }

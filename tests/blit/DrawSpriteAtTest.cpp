@@ -57,12 +57,12 @@ protected:
         else
             m_draw.DrawSpriteAt(m_dest, m_src, 0, c.pos, cross, c.width, cross, c.clip, c.wrap, 0, c.anchor);
     }
-    std::string shown() const { return spritelines::describeLine(*m_contexts.image(m_dest), axis()); }
+    std::string shown() const { return spritelines::describeLine(*m_surfaces.contexts.image(m_dest), axis()); }
 
-    display::DeviceContexts m_contexts;
-    DirectDraw m_draw{m_contexts};
-    int m_dest = spritelines::blankSurface(m_contexts, spritelines::lineSize(axis(), destLength));
-    int m_src = spritelines::numberedSurface(m_contexts, spritelines::lineSize(axis(), spriteLength));
+    SurfacePool m_surfaces;
+    DirectDraw m_draw{m_surfaces.contexts};
+    int m_dest = spritelines::blankSurface(m_surfaces, spritelines::lineSize(axis(), destLength));
+    int m_src = spritelines::numberedSurface(m_surfaces, spritelines::lineSize(axis(), spriteLength));
 };
 
 } // namespace
@@ -147,12 +147,12 @@ class DrawSpriteAtCorner : public ::testing::TestWithParam<CornerCase>
 
 TEST_P(DrawSpriteAtCorner, CopiesAlongEachAxisButNeverDiagonally)
 {
-    display::DeviceContexts contexts;
-    DirectDraw draw(contexts);
-    const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(5, 5, 'W'));
-    const int src = spritelines::gridSurface(contexts, {"RG", "BY"});
+    SurfacePool surfaces;
+    DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::gridSurface(surfaces, pixelgrid::filled(5, 5, 'W'));
+    const int src = spritelines::gridSurface(surfaces, {"RG", "BY"});
     draw.DrawSpriteAt(dest, src, GetParam().x, GetParam().y, 2, 2, 5, 5, -1, 0, 0);
-    EXPECT_EQ(pixelgrid::gridFromImage(*contexts.image(dest)), GetParam().expected);
+    EXPECT_EQ(pixelgrid::gridFromImage(*surfaces.contexts.image(dest)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,16 +174,16 @@ TEST(DrawSpriteAt, DrawsTheHorizontalCopyThenTheVerticalCopyThenInPlace)
     //   vertical copy at (-1, 1):   G at the bottom left, B at the bottom right
     //   in place:                   R, K at the top; magenta below
     // A diagonal copy at (1, 1) would put d at the bottom right.
-    display::DeviceContexts contexts;
-    DirectDraw draw(contexts);
-    const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(2, 2, 'W'));
-    const int src = spritelines::gridSurface(contexts, {
+    SurfacePool surfaces;
+    DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::gridSurface(surfaces, pixelgrid::filled(2, 2, 'W'));
+    const int src = spritelines::gridSurface(surfaces, {
                                                            "dGB",
                                                            "YRK",
                                                            "cMM",
                                                        });
     draw.DrawSpriteAt(dest, src, -1, -1, 3, 3, 2, 2, -1, 0, 0);
-    EXPECT_EQ(pixelgrid::gridFromImage(*contexts.image(dest)), (Grid{
+    EXPECT_EQ(pixelgrid::gridFromImage(*surfaces.contexts.image(dest)), (Grid{
                                                                    "RK",
                                                                    "GB",
                                                                }));
@@ -191,30 +191,30 @@ TEST(DrawSpriteAt, DrawsTheHorizontalCopyThenTheVerticalCopyThenInPlace)
 
 TEST(DrawSpriteAt, MagentaIsTransparent)
 {
-    display::DeviceContexts contexts;
-    DirectDraw draw(contexts);
-    const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(3, 2, 'W'));
-    const int src = spritelines::gridSurface(contexts, {"MRM", "BMG"});
+    SurfacePool surfaces;
+    DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::gridSurface(surfaces, pixelgrid::filled(3, 2, 'W'));
+    const int src = spritelines::gridSurface(surfaces, {"MRM", "BMG"});
     draw.DrawSpriteAt(dest, src, 0, 0, 3, 2, 3, 2, 0, 0, 0);
-    EXPECT_EQ(pixelgrid::gridFromImage(*contexts.image(dest)), (Grid{"WRW", "BWG"}));
+    EXPECT_EQ(pixelgrid::gridFromImage(*surfaces.contexts.image(dest)), (Grid{"WRW", "BWG"}));
 }
 
 TEST(DrawSpriteAt, TakesTheSpriteFromTheSourceTopLeftOnly)
 {
-    display::DeviceContexts contexts;
-    DirectDraw draw(contexts);
-    const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(3, 1, 'W'));
-    const int src = spritelines::gridSurface(contexts, {"RGBY", "KKKK"});
+    SurfacePool surfaces;
+    DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::gridSurface(surfaces, pixelgrid::filled(3, 1, 'W'));
+    const int src = spritelines::gridSurface(surfaces, {"RGBY", "KKKK"});
     draw.DrawSpriteAt(dest, src, 1, 0, 2, 1, 3, 1, -1, 0, 0);
-    EXPECT_EQ(pixelgrid::gridFromImage(*contexts.image(dest)), (Grid{"WRG"}));
+    EXPECT_EQ(pixelgrid::gridFromImage(*surfaces.contexts.image(dest)), (Grid{"WRG"}));
 }
 
 TEST(DrawSpriteAt, FailedCopiesAreNotReported)
 {
-    display::DeviceContexts contexts;
-    DirectDraw draw(contexts);
-    const int dest = spritelines::gridSurface(contexts, pixelgrid::filled(3, 1, 'W'));
+    SurfacePool surfaces;
+    DirectDraw draw(surfaces.contexts);
+    const int dest = spritelines::gridSurface(surfaces, pixelgrid::filled(3, 1, 'W'));
     // An unknown source: every draw fails, quietly.
     EXPECT_NO_THROW(draw.DrawSpriteAt(dest, dest + 100, -1, 0, 2, 1, 3, 1, -1, 0, 0));
-    EXPECT_EQ(pixelgrid::gridFromImage(*contexts.image(dest)), pixelgrid::filled(3, 1, 'W'));
+    EXPECT_EQ(pixelgrid::gridFromImage(*surfaces.contexts.image(dest)), pixelgrid::filled(3, 1, 'W'));
 }

@@ -3,13 +3,13 @@
 
 #include "CaseNames.h"
 #include "PixelGrid.h"
-#include "display/DeviceContexts.h"
+#include "SurfacePool.h"
 
 #include <QImage>
 #include <ostream>
 #include <string>
 
-// Surfaces for the blitter's tests, on memory surfaces of a DeviceContexts.
+// Surfaces for the blitter's tests, made in a SurfacePool.
 //
 // A numbered sprite has a colour of its own for every pixel: red is the
 // source column, green the source row and blue 0x80 marks it as sprite, so
@@ -48,29 +48,25 @@ inline QSize lineSize(Axis axis, int along)
     return axis == Axis::Horizontal ? QSize(along, crossSize) : QSize(crossSize, along);
 }
 
-inline int numberedSurface(display::DeviceContexts &contexts, QSize size)
+inline int numberedSurface(SurfacePool &surfaces, QSize size)
 {
-    const int handle = contexts.createMemorySurface(size.width(), size.height());
-    QImage &pixels = *contexts.image(handle);
+    QImage pixels(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             pixels.setPixel(x, y, numbered(x, y));
-    return handle;
+    return surfaces.add(pixels);
 }
 
-inline int blankSurface(display::DeviceContexts &contexts, QSize size)
+inline int blankSurface(SurfacePool &surfaces, QSize size)
 {
-    const int handle = contexts.createMemorySurface(size.width(), size.height());
-    contexts.image(handle)->fill(blank);
-    return handle;
+    QImage pixels(size, QImage::Format_RGB32);
+    pixels.fill(blank);
+    return surfaces.add(pixels);
 }
 
-inline int gridSurface(display::DeviceContexts &contexts, const pixelgrid::Grid &grid)
+inline int gridSurface(SurfacePool &surfaces, const pixelgrid::Grid &grid)
 {
-    const QImage pixels = pixelgrid::imageFromGrid(grid);
-    const int handle = contexts.createMemorySurface(pixels.width(), pixels.height());
-    *contexts.image(handle) = pixels;
-    return handle;
+    return surfaces.add(pixelgrid::imageFromGrid(grid));
 }
 
 // The runs of source pixels along the middle line of the surface. A pixel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// PaintPicture on a real surface: defaults, source rectangles, stretching,
-// clipping and the two raster operations, read back pixel by pixel.
+// PaintPicture on a real surface: defaults, source rectangles, clipping,
+// the background colour beyond the picture and the two raster operations,
+// read back pixel by pixel.
 #include "SurfaceFixture.h"
 #include "display/DisplayError.h"
 
@@ -35,18 +36,6 @@ TEST(PaintPicture, SourceRectangleTakesPartOfThePicture)
     // Columns 1..2 of row 1: "Mg".
     f.surface->paintPicture(picture, 0, 2, {.x2 = 1, .y2 = 1, .width2 = 2, .height2 = 1});
     EXPECT_EQ(f.shown(), (Grid{"WWWW", "WWWW", "MgWW"}));
-}
-
-TEST(PaintPicture, TargetSizeStretchesThePicture)
-{
-    SurfaceFixture f(pixelgrid::filled(4, 4, 'W'));
-    f.surface->paintPicture(pixelgrid::pictureFromGrid(sprite), 0, 0, {.width1 = 4, .height1 = 2});
-    EXPECT_EQ(f.shown(), (Grid{
-                             "RRGG",
-                             "BBKK",
-                             "WWWW",
-                             "WWWW",
-                         }));
 }
 
 TEST(PaintPicture, NothingIsDrawnOutsideTheSurface)
@@ -104,8 +93,18 @@ TEST(PaintPicture, SourceBeyondThePictureShowsTheBackgroundColour)
     // The fixture's background colour is cyan.
     SurfaceFixture f(pixelgrid::filled(4, 2, 'W'));
     const auto picture = pixelgrid::pictureFromGrid({"RG", "BK"});
-    f.surface->paintPicture(picture, 0, 0, {.width1 = 4, .height1 = 2, .x2 = 0, .y2 = 0, .width2 = 4, .height2 = 2});
+    f.surface->paintPicture(picture, 0, 0, {.x2 = 0, .y2 = 0, .width2 = 4, .height2 = 2});
     EXPECT_EQ(f.shown(), (Grid{"RGcc", "BKcc"}));
+}
+
+// The play window's repair square near the left edge: beyond the picture
+// and cut by the surface at once.
+TEST(PaintPicture, SourceBeyondThePictureCutByTheSurfaceKeepsItsPlace)
+{
+    SurfaceFixture f(pixelgrid::filled(3, 2, 'W'));
+    const auto picture = pixelgrid::pictureFromGrid({"RG", "BK"});
+    f.surface->paintPicture(picture, -1, 0, {.x2 = 0, .y2 = 0, .width2 = 3, .height2 = 2, .rop = RasterOp::SrcAnd});
+    EXPECT_EQ(f.shown(), (Grid{"GcW", "KcW"}));
 }
 
 TEST(PaintPicture, FractionalPlacesRoundToTheNearestPixelHalvesToEven)
@@ -130,7 +129,7 @@ TEST(PaintPicture, CountsOnlyPaintsThatReachTheSurface)
     const auto picture = pixelgrid::pictureFromGrid(sprite);
     f.surface->paintPicture(picture, 0, 0);
     f.surface->paintPicture(picture, 10, 10);                           // entirely outside
-    f.surface->paintPicture(picture, 0, 0, {.width1 = 0, .height1 = 2}); // empty target
+    f.surface->paintPicture(picture, 0, 0, {.width2 = 0, .height2 = 2}); // empty source
     f.surface->paintPicture(picture, -1, -1);                           // partly inside
     EXPECT_EQ(f.surface->paintCount(), 2);
 }

@@ -4,7 +4,9 @@
 #include "display/DisplayError.h"
 
 #include <QWidget>
+#include <functional>
 #include <ostream>
+#include <string>
 
 using pixelgrid::Grid;
 
@@ -33,8 +35,16 @@ TEST(PictureBox, SizeIsSetInTwipsAndRoundedToWholePixels)
 TEST(PictureBox, NegativeSizeIsRefusedAndChangesNothing)
 {
     SurfaceFixture f(pixelgrid::filled(6, 4, 'W'));
-    EXPECT_THROW(f.surface->setWidth(-15), display::DisplayError);
-    EXPECT_THROW(f.surface->setHeight(-0.5f), display::DisplayError);
+    const auto refusal = [](const std::function<void()> &resize) {
+        try {
+            resize();
+        } catch (const display::DisplayError &error) {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(refusal([&] { f.surface->setWidth(-15); }), "a picture surface cannot be -15 twips wide");
+    EXPECT_EQ(refusal([&] { f.surface->setHeight(-0.5f); }), "a picture surface cannot be -0.5 twips high");
     EXPECT_FLOAT_EQ(f.surface->scaleWidth(), 6);
     EXPECT_FLOAT_EQ(f.surface->scaleHeight(), 4);
     f.surface->setWidth(0);

@@ -42,7 +42,7 @@ struct LeaksIgnored
 class ThrowingWidget : public QWidget
 {
 protected:
-    void keyPressEvent(QKeyEvent *) override { throw std::runtime_error("overflow: animation set out of range"); }
+    void keyPressEvent(QKeyEvent *) override { throw std::runtime_error("there is no sprite set 70000"); }
 };
 
 struct Guarded : ::testing::Test
@@ -74,7 +74,7 @@ TEST_F(Guarded, AKeyHandlerThatThrowsIsReportedOnceByEventAndError)
 
     ASSERT_EQ(failures.size(), 1u) << "only the first error is the cause";
     EXPECT_EQ(failures[0], "the KeyPress event of a QWidget named Picture1 in the window \"Form1\" failed: "
-                           "overflow: animation set out of range");
+                           "there is no sprite set 70000");
     EXPECT_TRUE(app.failed());
 }
 

@@ -140,10 +140,6 @@ TEST(Screenshot, OfAWindowShrunkToNothingIsAnErrorNotAnEmptyFile)
     EXPECT_FALSE(QFile::exists(shot));
 }
 
-} // namespace
-
-namespace {
-
 TEST(Screenshot, ToADeviceThatIsFullIsAnErrorAndLeavesTheDeviceAlone)
 {
     const Session session = Session::run("screenshot menu /dev/full\nstate\n");

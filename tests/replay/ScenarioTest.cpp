@@ -192,10 +192,6 @@ TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
     EXPECT_EQ(std::stod(f.at("xPosY")), std::stod(f.at("ScaleHeight")) - 50);
 }
 
-} // namespace
-
-namespace {
-
 // An error that leaves a handler ends the game as the program ends: one
 // error line naming the event, and nothing runs after it.
 TEST(HandlerFailure, EndsTheGameWithAnErrorLine)
@@ -214,7 +210,7 @@ TEST(HandlerFailure, EndsTheGameWithAnErrorLine)
         EXPECT_TRUE(driver.ended());
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec failed: control array element 7 doesn't exist; "
+    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec failed: there is no sprite set 7; "
                          "the game has ended\n");
     EXPECT_EQ(out.str(), "ended\n");
 }

@@ -66,10 +66,6 @@ void saveIcon(const menu::Window &menu, const QDir &dir)
     }
 }
 
-} // namespace
-
-namespace {
-
 // The picture as PNG bytes. Encoded in memory, so that a failing disk is
 // our own write's error, not one inside the PNG library.
 QByteArray pngBytes(const QImage &image)

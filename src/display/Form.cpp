@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "EventObserver.h"
 #include "KeyCodes.h"
 #include "Picture.h"
 #include "Platform.h"
@@ -36,7 +37,11 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent *) override { m_form.deliverResize(); }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        m_form.noteClientSize(event->size());
+        m_form.deliverResize();
+    }
     // A window manager tells the size of its frame only once the window is
     // shown, or later when the frame changes (a new decoration, a state
     // without a title bar). The client area keeps its size, so no resize
@@ -214,16 +219,31 @@ void Form::deliverFrameChange()
         deliverResize();
 }
 
+void Form::noteClientSize(QSize size)
+{
+    if (!handlersRun())
+        return;
+    if (EventObserver *observer = m_platform.observer())
+        observer->resized(*this, size);
+}
+
 void Form::deliverKeyDown(int keyCode, int shift)
 {
-    if (handlersRun())
-        onKeyDown(keyCode, shift);
+    if (!handlersRun())
+        return;
+    if (EventObserver *observer = m_platform.observer())
+        observer->keyDown(*this, nullptr, keyCode, shift);
+    onKeyDown(keyCode, shift);
 }
 
 void Form::deliverClose()
 {
     if (m_platform.ended())
         return;
+    if (handlersRun()) {
+        if (EventObserver *observer = m_platform.observer())
+            observer->closed(*this);
+    }
     unload(true);
 }
 

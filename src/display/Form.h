@@ -88,6 +88,7 @@ private:
     void unload(bool runHandler);
     bool handlersRun() const;
     void deliverResize();
+    void noteClientSize(QSize size);
     void deliverFrameChange();
     QSize outerSize() const; // pixels, frame included
     void deliverKeyDown(int keyCode, int shift);

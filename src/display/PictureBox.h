@@ -100,6 +100,8 @@ private:
     void paintScaledOrBeyond(const Picture &picture, const QRect &source, const QRect &target, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
     void deliverKeyDown(int keyCode, int shift);
+    void noteKeyDown(int keyCode, int shift);
+    void noteFocusClicked();
 
     Form &m_owner;
     std::unique_ptr<PictureBoxWidget> m_widget;

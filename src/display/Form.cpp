@@ -37,28 +37,13 @@ public:
     }
 
 protected:
+    // Only the client area's size matters to the layout; a frame that
+    // changes around it (a new decoration, a title bar the desktop adds
+    // after the window was shown) leaves the controls where they are.
     void resizeEvent(QResizeEvent *event) override
     {
         m_form.noteClientSize(event->size());
         m_form.deliverResize();
-    }
-    // A window manager tells the size of its frame only once the window is
-    // shown, or later when the frame changes (a new decoration, a state
-    // without a title bar). The client area keeps its size, so no resize
-    // event comes; the window moves, is exposed or changes state instead.
-    bool event(QEvent *event) override
-    {
-        const bool handled = QWidget::event(event);
-        if (event->type() == QEvent::Move || event->type() == QEvent::Show
-            || event->type() == QEvent::WindowStateChange)
-            m_form.deliverFrameChange();
-        return handled;
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == windowHandle() && event->type() == QEvent::Expose)
-            m_form.deliverFrameChange();
-        return false;
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -157,8 +142,6 @@ void Form::load()
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
-    if (QWindow *window = m_widget->windowHandle())
-        window->installEventFilter(m_widget.get());
     // A window that opens takes the keyboard, as a newly shown window does
     // on any desktop (showing already puts it in front).
     m_widget->activateWindow();
@@ -207,16 +190,8 @@ bool Form::handlersRun() const
 
 void Form::deliverResize()
 {
-    if (!handlersRun())
-        return;
-    m_resizedAt = outerSize();
-    onResize();
-}
-
-void Form::deliverFrameChange()
-{
-    if (m_widget && outerSize() != m_resizedAt)
-        deliverResize();
+    if (handlersRun())
+        onResize();
 }
 
 void Form::noteClientSize(QSize size)
@@ -316,6 +291,16 @@ QSize Form::outerSize() const
     return m_widget->frameGeometry().size();
 }
 
+float Form::scaleWidth() const
+{
+    return m_widget ? twipsFromPixels(m_widget->width()) : 0.0f;
+}
+
+float Form::scaleHeight() const
+{
+    return m_widget ? twipsFromPixels(m_widget->height()) : 0.0f;
+}
+
 float Form::width() const
 {
     return twipsFromPixels(outerSize().width());
@@ -326,15 +311,11 @@ float Form::height() const
     return twipsFromPixels(outerSize().height());
 }
 
-void Form::resizeTo(float widthTwips, float heightTwips)
+void Form::resizeClientArea(int widthPixels, int heightPixels)
 {
     if (!m_widget)
         return;
-    // The frame's own thickness stays as the window manager draws it.
-    const QSize frameExtra = outerSize() - m_widget->size();
-    const int w = std::max(0, pixelsFromTwips(widthTwips) - frameExtra.width());
-    const int h = std::max(0, pixelsFromTwips(heightTwips) - frameExtra.height());
-    m_widget->resize(w, h);
+    m_widget->resize(std::max(0, widthPixels), std::max(0, heightPixels));
     // A hidden widget's resize is only noted; deliver the handler now so
     // the outcome is the same shown or not.
     if (!m_widget->isVisible())

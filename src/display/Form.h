@@ -32,9 +32,9 @@ struct FormLayout
 // subclass live as long as the program. show() loads it when needed:
 // createControls() builds the controls and timers, onLoad() runs, the window
 // appears and onResize() runs for the first time. While loaded, onResize()
-// runs at every change of the outer size, also when only the window
-// manager's frame changed, and onKeyDown() gets the key-downs meant for the
-// window itself. Closing it runs onUnload(), which cannot stop it, then
+// runs at every change of the client area's size (the user drags the frame,
+// maximises, or the desktop fits the window), and onKeyDown() gets the
+// key-downs meant for the window itself. Closing it runs onUnload(), which cannot stop it, then
 // destroyControls() takes the controls and their timers away; a later show()
 // loads it again. When the program ends the window goes without a handler.
 class Form
@@ -62,13 +62,20 @@ public:
     void setCaption(const std::string &caption);
     std::string caption() const;
 
-    // Outer size in twips, window frame included where a window manager
-    // draws one.
+    // ScaleWidth, ScaleHeight: the client area's size in the window's
+    // scale units, twips. Controls are laid out by it: the frame around it
+    // belongs to the desktop, differs from one desktop to the next and is
+    // not known at all under some Wayland compositors.
+    float scaleWidth() const;
+    float scaleHeight() const;
+    // Width, Height: the outer size in twips, frame included as far as the
+    // desktop tells it. Only for reporting; nothing is laid out by it.
     float width() const;
     float height() const;
-    // Gives the window a new outer size in twips, as the user dragging its
-    // frame would; the Resize handler runs.
-    void resizeTo(float widthTwips, float heightTwips);
+    // Gives the window a client area of the given size in pixels, as the
+    // user dragging its frame would; the Resize handler runs if the size
+    // changed.
+    void resizeClientArea(int widthPixels, int heightPixels);
 
     Platform &platform() const { return m_platform; }
     // The loaded window, for the layer's controls; nullptr when not loaded.
@@ -89,7 +96,6 @@ private:
     bool handlersRun() const;
     void deliverResize();
     void noteClientSize(QSize size);
-    void deliverFrameChange();
     QSize outerSize() const; // pixels, frame included
     void deliverKeyDown(int keyCode, int shift);
     void deliverClose();
@@ -101,7 +107,6 @@ private:
     FormLayout m_layout;
     std::string m_caption;
     std::unique_ptr<FormWidget> m_widget;
-    QSize m_resizedAt; // the outer size the last Resize handler saw
     bool m_unloading = false;
     bool m_hidden = false; // put out of the way by WindowState 1
 };

@@ -114,6 +114,16 @@ QSize PictureBox::innerSize() const
     return m_widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
 }
 
+float PictureBox::left() const
+{
+    return twipsFromPixels(m_widget->x());
+}
+
+float PictureBox::top() const
+{
+    return twipsFromPixels(m_widget->y());
+}
+
 float PictureBox::width() const
 {
     return twipsFromPixels(m_widget->width());

@@ -57,8 +57,11 @@ public:
     float scaleWidth() const;
     float scaleHeight() const;
 
-    // Outer size in the window's units, twips. Setting a negative size
-    // raises DisplayError and leaves the surface as it was.
+    // Place in the window's client area and outer size, in the window's
+    // units, twips. Setting a negative size raises DisplayError and leaves
+    // the surface as it was.
+    float left() const;
+    float top() const;
     float width() const;
     float height() const;
     void setWidth(float twips);

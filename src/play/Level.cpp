@@ -21,10 +21,6 @@ namespace {
 constexpr int InstantInterval = 1; // ms: as often as there is a tick, 64 times a second
 constexpr int OneSecInterval = 100; // ms: ten animation ticks a second
 
-// The playfield follows the window's lower right corner with fixed margins.
-constexpr float PlayfieldHeightMargin = 400; // twips
-constexpr float PlayfieldWidthMargin = 300;  // twips
-
 display::FormLayout levelLayout()
 {
     return {.caption = "Form1", .clientWidth = 508, .clientHeight = 379};
@@ -113,13 +109,23 @@ void Level::onLoad()
     startUp(m_shared, m_state);
 }
 
+// The playfield fills the client area right of the strip: from its own
+// place to the client area's lower right corner, so its border is the
+// client area's last row and last column. The window's frame belongs to the
+// desktop (a title bar of 20 pixels on one, 37 on another, none that the
+// game can see under some Wayland compositors), so the layout goes by the
+// client area alone, and the same client area gives the same playfield on
+// every desktop. Height first, then width, each on its own: a client area
+// narrower than the strip would make the width negative, which the surface
+// refuses; that step is skipped and the playfield keeps its width, while
+// its height still follows.
 void Level::onResize()
 {
     if (!m_controls)
         return;
     display::PictureBox &field = m_controls->Picture1;
-    display::skipOnError([&] { field.setHeight(height() - PlayfieldHeightMargin); });
-    display::skipOnError([&] { field.setWidth(width() - PlayfieldWidthMargin); });
+    display::skipOnError([&] { field.setHeight(scaleHeight() - field.top()); });
+    display::skipOnError([&] { field.setWidth(scaleWidth() - field.left()); });
 }
 
 void Level::onUnload()

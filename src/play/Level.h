@@ -24,7 +24,7 @@ namespace play {
 // The Level object lives from the first opening to the end of the program
 // and owns four numbers of the play state; the other eight are mShared's.
 // Loading runs the start-up of the play state, the first Resize fits the
-// playfield to the window, and closing hands back to whoever opened it.
+// playfield to the client area, and closing hands back to whoever opened it.
 class Level : public display::Form
 {
 public:

@@ -134,30 +134,35 @@ TEST_F(FormLifeCycle, SettingTheSameCaptionAgainIsHarmless)
     EXPECT_EQ(form.widget()->windowTitle(), QString(" .1"));
 }
 
-TEST_F(FormLifeCycle, OuterSizeIsInTwipsAndResizeRunsTheHandler)
+TEST_F(FormLifeCycle, ClientAndOuterSizesAreInTwipsAndResizeRunsTheHandler)
 {
     form.show();
+    EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
+    EXPECT_FLOAT_EQ(form.scaleWidth(), 200 * 15);
+    EXPECT_FLOAT_EQ(form.scaleHeight(), 150 * 15);
     // The outer size holds the client area plus whatever frame the platform
     // draws around it.
-    const QRect frame = form.widget()->frameGeometry();
-    EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
-    EXPECT_FLOAT_EQ(form.width(), static_cast<float>(frame.width() * 15));
-    EXPECT_FLOAT_EQ(form.height(), static_cast<float>(frame.height() * 15));
+    const QSize frame = form.widget()->frameGeometry().size() - form.widget()->size();
+    EXPECT_FLOAT_EQ(form.width(), static_cast<float>((200 + frame.width()) * 15));
+    EXPECT_FLOAT_EQ(form.height(), static_cast<float>((150 + frame.height()) * 15));
+
     const int before = form.resizes;
-    form.resizeTo(3000, 1500);
-    EXPECT_FLOAT_EQ(form.width(), 3000);
-    EXPECT_FLOAT_EQ(form.height(), 1500);
+    form.resizeClientArea(300, 100);
     EXPECT_GT(form.resizes, before);
+    EXPECT_EQ(form.widget()->size(), QSize(300, 100));
+    EXPECT_FLOAT_EQ(form.scaleWidth(), 300 * 15);
+    EXPECT_FLOAT_EQ(form.scaleHeight(), 100 * 15);
+    EXPECT_FLOAT_EQ(form.width(), static_cast<float>((300 + frame.width()) * 15)) << "the frame stays as it was";
 }
 
-TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsOuterSizeRaisesNoResize)
+TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsClientAreaRaisesNoResize)
 {
     form.show();
     const int before = form.resizes;
     form.widget()->move(form.widget()->pos() + QPoint(30, 20));
     form.setWindowState(1);
     form.setWindowState(0);
-    EXPECT_EQ(form.resizes, before) << "Resize runs when the outer size changes, not when the window moves";
+    EXPECT_EQ(form.resizes, before) << "Resize runs when the client area changes size, not when the window moves";
 }
 
 TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)

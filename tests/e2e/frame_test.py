@@ -1,13 +1,13 @@
 # SPDX-License-Identifier: MIT
 """The play window under a window manager that draws frames (Debian's
-openbox): the playfield follows the window's outer size, frame included,
-from the very first opening, just as it does after the window was resized.
+openbox): the playfield fills the client area right of the strip whatever
+the frame, from the very first opening and after the window was resized.
 
-The playfield's bottom edge is read from the screen: below the playfield
-the window is light, and the lowest dark pixel of the playfield's left
-border column (32 in the play window's client area) is its bottom row. The window's outer height is its client height plus the frame
-openbox reports (_NET_FRAME_EXTENTS); the playfield is 400 twips (26 2/3
-pixels) less than that.
+The playfield's one-pixel border is dark, the window and the playfield's
+background are light. Read from the client area on the screen, the border
+must be its last row (from the playfield's left column, 32, on) and its
+last column (from the top down): there the playfield ends, visible inside
+the window.
 
 Usage: python3 frame_test.py PATH-TO-HOPSEL
 """
@@ -16,49 +16,69 @@ import sys
 import harness
 from harness import check
 
-PLAYFIELD_LEFT = 32  # the border column, in the play window's client area
+PLAYFIELD_LEFT = 32  # the border's left column, in the play window's client area
 CLIENT = (508, 379)  # the play window's client area when it opens
 OTHER = (600, 450)   # a size to resize to and come back from
+DARK = 50            # green channel below this: the border's colour
 
 
-def bottom_edge(desktop, play):
-    """The lowest dark pixel of the playfield's border column: its bottom
-    row. None while the window below the playfield is not painted (light)."""
-    shot = desktop.sample(play)
-    y = shot.height - 1
-    if shot.pixel(PLAYFIELD_LEFT, y)[1] < 50:
+def dark(shot, x, y):
+    return shot.pixel(x, y)[1] < DARK
+
+
+def borders(shot):
+    """(bottom, right): the playfield's bottom border row, the lowest dark
+    pixel of its left border column, and its right border column, the
+    rightmost dark pixel of its top border row. None while the window has
+    not painted: an unpainted window is dark all over, while the window's
+    background left of the playfield's bottom corner is light."""
+    if dark(shot, PLAYFIELD_LEFT // 2, shot.height - 1):
         return None
-    while y > 0 and shot.pixel(PLAYFIELD_LEFT, y)[1] >= 50:
-        y -= 1
-    return y
+    bottom = shot.height - 1
+    while bottom > 0 and not dark(shot, PLAYFIELD_LEFT, bottom):
+        bottom -= 1
+    right = shot.width - 1
+    while right > PLAYFIELD_LEFT and not dark(shot, right, 0):
+        right -= 1
+    return bottom, right
 
 
-def expected_bottom(desktop, play):
-    """The playfield's bottom row for the window's present outer size, or
-    None while the window manager has not reported its frame."""
-    extents = desktop.frame_extents(play)
-    if extents is None:
-        return None
-    outer_height = desktop.size(play)[1] + extents[2] + extents[3]
-    return round((outer_height * 15 - 400) / 15) - 1
+def whole_lines(shot, bottom, right):
+    """Where the bottom border row or the right border column is not dark
+    all along, the first such pixel; None when both are whole."""
+    for x in range(PLAYFIELD_LEFT, right + 1):
+        if not dark(shot, x, bottom):
+            return x, bottom
+    for y in range(0, bottom + 1):
+        if not dark(shot, right, y):
+            return right, y
+    return None
 
 
-def settled_bottom(desktop, play, what):
-    """Waits until the playfield's bottom edge on the screen is where the
-    window's outer size puts it, and returns it."""
+def settled_borders(desktop, play, what):
+    """Waits until the playfield's bottom and right borders are the client
+    area's last row and last column, whole, and returns the frame openbox
+    reports around the window."""
     seen = []
 
-    def matches():
-        edge, expected = bottom_edge(desktop, play), expected_bottom(desktop, play)
-        if not seen or seen[-1] != (edge, expected):
-            seen.append((edge, expected))
-        return edge if edge is not None and edge == expected else None
+    def fits():
+        shot = desktop.sample(play)
+        found = borders(shot)
+        gap = whole_lines(shot, *found) if found else None
+        if not seen or seen[-1] != (found, gap):
+            seen.append((found, gap))
+        last = (shot.height - 1, shot.width - 1)
+        return found == last and gap is None and desktop.frame_extents(play) is not None
     try:
-        return desktop.wait("the playfield to fit the window " + what, matches, timeout=20)
+        desktop.wait("the playfield to fill the client area " + what, fits, timeout=20)
     except harness.Failure:
-        raise harness.Failure("%s the playfield's bottom edge stays at y %s; the window's outer size "
-                              "(frame %s) puts it at y %s" % (what, seen[-1][0], desktop.frame_extents(play),
-                                                               seen[-1][1]))
+        found, gap = seen[-1]
+        width, height = desktop.size(play)
+        raise harness.Failure("%s (client area %d x %d, frame %s) the playfield's bottom and right borders "
+                              "are at row, column %s, not at the client area's last row and column %s; "
+                              "border broken at %s" % (what, width, height, desktop.frame_extents(play),
+                                                       found, (height - 1, width - 1), gap))
+    return desktop.frame_extents(play)
 
 
 def resize(desktop, play, size):
@@ -73,19 +93,18 @@ def test(desktop):
     play = desktop.new_window(known)
     desktop.wait("the play window's client area to be %d x %d" % CLIENT,
                  lambda: desktop.size(play) == CLIENT, timeout=20)
-    first = settled_bottom(desktop, play, "at its first opening")
-    extents = desktop.frame_extents(play)
+    extents = settled_borders(desktop, play, "at its first opening")
     check(extents[2] + extents[3] > 0, "openbox drew no frame above or below the window: %s" % (extents,))
-    print("ok: at the first opening (frame %s) the playfield's bottom edge is at y %d, ScaleHeight %d"
-          % (extents, first, first - 1))
+    print("ok: at the first opening (client area %d x %d, frame %s) the playfield's bottom border is row %d "
+          "and its right border column %d: ScaleWidth %d, ScaleHeight %d"
+          % (CLIENT + (extents, CLIENT[1] - 1, CLIENT[0] - 1, CLIENT[0] - PLAYFIELD_LEFT - 2, CLIENT[1] - 2)))
 
     resize(desktop, play, OTHER)
-    other = settled_bottom(desktop, play, "after a resize")
+    settled_borders(desktop, play, "after a resize")
     resize(desktop, play, CLIENT)
-    back = settled_bottom(desktop, play, "after a resize back")
-    check(back == first, "the bottom edge is at y %d after the round trip, at y %d at the opening" % (back, first))
-    print("ok: resized to %d x %d the edge moves to y %d; back at %d x %d it is at y %d again, ScaleHeight %d"
-          % (OTHER + (other,) + CLIENT + (back, back - 1)))
+    settled_borders(desktop, play, "after a resize back")
+    print("ok: resized to %d x %d and back to %d x %d, the borders are the client area's last row and column "
+          "each time" % (OTHER + CLIENT))
 
 
 if __name__ == "__main__":

@@ -22,13 +22,12 @@ def playfield(desktop, play):
     """(left, top, right, bottom) of the playfield's inside in the window,
     and its floor: the window row of the top edge of the character's
     50-pixel box when the box stands on the bottom of the playfield.
-    The playfield follows the window's size less 300 x 400 twips."""
+    The playfield fills the client area right of the strip, its border
+    the client area's last row and column."""
     width, height = desktop.size(play)
-    outer_w = round((width * 15 - 300) / 15)
-    outer_h = round((height * 15 - 400) / 15)
-    inside = (PLAYFIELD_LEFT + BORDER, BORDER,
-              min(PLAYFIELD_LEFT + outer_w - BORDER, width), outer_h - BORDER)
-    floor = BORDER + (outer_h - 2 * BORDER) - 50
+    inside = (PLAYFIELD_LEFT + BORDER, BORDER, width - BORDER, height - BORDER)
+    scale_height = height - 2 * BORDER
+    floor = BORDER + scale_height - 50
     return inside, floor
 
 

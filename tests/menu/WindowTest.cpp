@@ -182,8 +182,8 @@ TEST_F(MenuWindow, MaximisingMovesNothing)
 TEST_F(MenuWindow, ResizingLeavesBackdropAndCursorInPlace)
 {
     press(Qt::Key_Down);
-    window.resizeTo(3000, 2000);
-    window.resizeTo(12000, 12000);
+    window.resizeClientArea(200, 130);
+    window.resizeClientArea(800, 800);
     EXPECT_EQ(window.Image1()->top(), 8);
     EXPECT_EQ(cursorTop(), 246);
 }

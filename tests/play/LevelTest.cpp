@@ -12,6 +12,10 @@
 #include "display/Units.h"
 #include "play/Level.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -19,12 +23,6 @@
 namespace {
 
 using casenames::PrintTo;
-
-// Sizes are set in twips and kept in whole pixels.
-float inWholePixels(float twips)
-{
-    return display::twipsFromPixels(display::pixelsFromTwips(twips));
-}
 
 class PlayWindow : public ::testing::Test
 {
@@ -89,59 +87,136 @@ TEST_F(PlayWindow, OpensWithTheStartingStateAndTheFiveSpriteSets)
     EXPECT_EQ(level.widget()->geometry().size(), QSize(508, 379));
 }
 
-TEST_F(PlayWindow, PlayfieldFollowsTheWindowsLowerRightCorner)
+// The playfield's box in the client area, in pixels.
+QRect playfieldBox(const display::PictureBox &field)
 {
-    open();
-    const float outerWidth = level.width();
-    const float outerHeight = level.height();
-    EXPECT_EQ(level.Picture1()->height(), inWholePixels(outerHeight - 400));
-    EXPECT_EQ(level.Picture1()->width(), inWholePixels(outerWidth - 300));
-    // The inner size is the outer size less the one-pixel border.
-    EXPECT_EQ(level.Picture1()->scaleWidth(), level.Picture1()->width() / 15 - 2);
-
-    level.resizeTo(9000, 6000);
-    EXPECT_EQ(level.Picture1()->width(), 9000 - 300);
-    EXPECT_EQ(level.Picture1()->height(), inWholePixels(6000 - 400));
+    return {display::pixelsFromTwips(field.left()), display::pixelsFromTwips(field.top()),
+            display::pixelsFromTwips(field.width()), display::pixelsFromTwips(field.height())};
 }
 
-// A window too low or too narrow for the playfield's margins: that size of
-// the playfield would be negative, so it keeps its value, while the other
-// one is still set from the window.
-struct TooSmall
+TEST_F(PlayWindow, PlayfieldFillsTheClientAreaRightOfTheStrip)
+{
+    open();
+    const QSize client = level.widget()->size();
+    ASSERT_EQ(client, QSize(508, 379));
+    const display::PictureBox &field = *level.Picture1();
+    EXPECT_EQ(playfieldBox(field), QRect(32, 0, 476, 379));
+    EXPECT_EQ(field.scaleWidth(), 474) << "the outer size less the one-pixel border";
+    EXPECT_EQ(field.scaleHeight(), 377);
+
+    // Its border is the client area's last row and last column, on screen.
+    const QImage shown = level.widget()->grab().toImage();
+    ASSERT_EQ(shown.size(), client);
+    const QColor border = level.widget()->palette().color(QPalette::WindowText);
+    for (const QPoint at : {QPoint(32, 378), QPoint(300, 378), QPoint(507, 378), QPoint(507, 0), QPoint(507, 200)})
+        EXPECT_EQ(shown.pixelColor(at), border) << "at " << at.x() << ", " << at.y();
+    EXPECT_NE(shown.pixelColor(506, 377), border) << "the inside begins one pixel in";
+}
+
+// The Resize handler, for client areas of every kind: the playfield runs
+// to the client area's lower right corner. Where the client area is
+// narrower than the strip left of the playfield, the width would be
+// negative: that step is refused and the playfield keeps the width it had,
+// while its height still follows.
+struct ClientArea
 {
     const char *name;
-    float width, height; // twips
+    int width, height; // pixels
+    float scaleWidth, scaleHeight;
 };
 
-class PlayWindowTooSmall : public PlayWindow, public ::testing::WithParamInterface<TooSmall>
+class PlayWindowClientArea : public PlayWindow, public ::testing::WithParamInterface<ClientArea>
 {
 };
 
-TEST_P(PlayWindowTooSmall, KeepsThatDimensionOfThePlayfield)
+TEST_P(PlayWindowClientArea, FitsThePlayfieldToTheLowerRightCorner)
 {
-    const TooSmall &c = GetParam();
+    const ClientArea &c = GetParam();
     open();
-    level.resizeTo(6000, 4500);
-    const float widthBefore = level.Picture1()->width();
-    const float heightBefore = level.Picture1()->height();
-    level.resizeTo(c.width, c.height);
-    const bool tooLow = c.height < 400;
-    if (tooLow ? level.height() >= 400 : level.width() >= 300)
-        GTEST_SKIP() << "the platform keeps windows at least " << level.width() << " x " << level.height()
-                     << " twips";
-    if (tooLow) {
-        EXPECT_EQ(level.Picture1()->height(), heightBefore) << "height kept";
-        EXPECT_EQ(level.Picture1()->width(), inWholePixels(level.width() - 300)) << "width still set";
-    } else {
-        EXPECT_EQ(level.Picture1()->width(), widthBefore) << "width kept";
-        EXPECT_EQ(level.Picture1()->height(), inWholePixels(level.height() - 400)) << "height still set";
-    }
+    level.resizeClientArea(600, 450); // a playfield 566 x 448 inside before
+    ASSERT_EQ(level.Picture1()->scaleWidth(), 566);
+    level.resizeClientArea(c.width, c.height);
+    if (level.widget()->size() != QSize(c.width, c.height))
+        GTEST_SKIP() << "the platform keeps windows at least " << level.widget()->width() << " x "
+                     << level.widget()->height() << " pixels";
+    EXPECT_EQ(level.Picture1()->scaleWidth(), c.scaleWidth);
+    EXPECT_EQ(level.Picture1()->scaleHeight(), c.scaleHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PlayWindowTooSmall,
-                         ::testing::Values(TooSmall{"LowerThan400Twips", 4000, 150},
-                                           TooSmall{"NarrowerThan300Twips", 150, 3000}),
-                         casenames::byName);
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PlayWindowClientArea,
+    ::testing::Values(ClientArea{"AsFirstShown", 508, 379, 474, 377}, ClientArea{"Larger", 1000, 700, 966, 698},
+                      ClientArea{"Smaller", 200, 120, 166, 118},
+                      // Room for the border and a one-pixel inside.
+                      ClientArea{"ThreeColumnsRightOfTheStrip", 35, 3, 1, 1},
+                      // A playfield with no width: nothing inside, but no error.
+                      ClientArea{"ExactlyAsWideAsTheStrip", 32, 300, 0, 298},
+                      ClientArea{"NarrowerThanTheStripKeepsTheWidth", 20, 300, 566, 298},
+                      ClientArea{"NoClientAreaKeepsTheWidth", 0, 0, 566, 0},
+                      ClientArea{"TooLowForTheBorder", 400, 1, 366, 0}),
+    casenames::byName);
+
+// The frame around the client area belongs to the desktop: with and without
+// it, the same client area gives the same playfield, the same floor and the
+// same right wall.
+TEST_F(PlayWindow, TheSameClientAreaGivesTheSamePlayfieldWhateverTheFrame)
+{
+    struct Outcome
+    {
+        QRect box;
+        float scaleWidth, scaleHeight;
+        double floor, rightWall;
+        bool operator==(const Outcome &) const = default;
+    };
+    const auto playAt = [this](QSize client) {
+        level.resizeClientArea(300, 200);
+        level.resizeClientArea(client.width(), client.height());
+        mShared.xPosX = mShared.xPosY = 0;
+        physicsTicks(60);
+        const double floor = mShared.xPosY;
+        for (int i = 0; i < 200; ++i) {
+            press(Qt::Key_Right);
+            physicsTicks(1);
+        }
+        const display::PictureBox &field = *level.Picture1();
+        return Outcome{playfieldBox(field), field.scaleWidth(), field.scaleHeight(), floor, mShared.xPosX};
+    };
+
+    open();
+    const float framedWidth = level.width(), framedHeight = level.height();
+    const Outcome framed = playAt(QSize(508, 379));
+    // The desktop takes the frame away: the window comes back without one.
+    QWidget *w = level.widget();
+    w->hide();
+    w->windowHandle()->destroy();
+    w->setWindowFlag(Qt::FramelessWindowHint);
+    w->show();
+    level.Picture1()->setFocus();
+    ASSERT_EQ(level.widget()->size(), QSize(508, 379));
+    if (level.width() == framedWidth && level.height() == framedHeight)
+        GTEST_SKIP() << "the platform draws no frame around its windows";
+    const Outcome frameless = playAt(QSize(508, 379));
+
+    EXPECT_EQ(frameless, framed);
+    EXPECT_EQ(framed.box, QRect(32, 0, 476, 379));
+    EXPECT_EQ(framed.floor, framed.scaleHeight - 50);
+    EXPECT_EQ(framed.rightWall, framed.scaleWidth - 50);
+}
+
+// Maximising changes the client area as a drag of the frame does.
+TEST_F(PlayWindow, MaximisingFitsThePlayfieldToTheNewClientArea)
+{
+    open();
+    QWidget *w = level.widget();
+    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    for (int i = 0; i < 100 && w->size() == QSize(508, 379); ++i)
+        QCoreApplication::processEvents();
+    if (w->size() == QSize(508, 379))
+        GTEST_SKIP() << "the platform does not maximise windows";
+    EXPECT_EQ(playfieldBox(*level.Picture1()), QRect(32, 0, w->width() - 32, w->height()));
+    EXPECT_EQ(level.Picture1()->scaleWidth(), static_cast<float>(w->width() - 34));
+    EXPECT_EQ(level.Picture1()->scaleHeight(), static_cast<float>(w->height() - 2));
+}
 
 TEST_F(PlayWindow, TimersDriveThePhysicsAndTheAnimation)
 {

@@ -56,7 +56,7 @@ auto onControl(replay::Control control)
         c.control = control;
     };
 }
-auto sized(float w, float h)
+auto sized(int w, int h)
 {
     return [w, h](replay::Command &c) {
         c.width = w;
@@ -85,8 +85,8 @@ TEST_P(ReadsACommand, WithAllItsWords)
     EXPECT_EQ(command->timer, want.timer);
     EXPECT_EQ(command->count, want.count);
     EXPECT_EQ(command->control, want.control);
-    EXPECT_FLOAT_EQ(command->width, want.width);
-    EXPECT_FLOAT_EQ(command->height, want.height);
+    EXPECT_EQ(command->width, want.width);
+    EXPECT_EQ(command->height, want.height);
     EXPECT_EQ(command->path, want.path);
 }
 
@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"TickLongestRun", "tick instant 115200", make(Kind::Tick, onTimer(T::Instant), times(115200))},
         GoodLine{"ClickStrip", "click play pBar", make(Kind::Click, onControl(replay::Control::pBar))},
         GoodLine{"ClickPlayfield", "click play Picture1", make(Kind::Click, onControl(replay::Control::Picture1))},
-        GoodLine{"ResizeWholeTwips", "resize 7620 5685", make(Kind::Resize, sized(7620, 5685))},
-        GoodLine{"ResizeFractionalTwips", "resize 3000.5 0", make(Kind::Resize, sized(3000.5f, 0))},
+        GoodLine{"ResizeClientArea", "resize 508 379", make(Kind::Resize, sized(508, 379))},
+        GoodLine{"ResizeToNothing", "resize 0 0", make(Kind::Resize, sized(0, 0))},
+        GoodLine{"ResizeToTheLargest", "resize 4000 4000", make(Kind::Resize, sized(4000, 4000))},
         GoodLine{"ClosePlay", "close play", make(Kind::Close, onWindow(W::Play))},
         GoodLine{"CloseMenu", "close menu", make(Kind::Close, onWindow(W::Menu))},
         GoodLine{"State", "state", make(Kind::State)},
@@ -160,11 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ClickOfNoControl", "click play Image1", "no control named 'Image1'"},
                       BadLine{"ClickInTheMenu", "click menu Picture1", "click needs the play window"},
                       BadLine{"ClickWithoutControl", "click play", "click needs"},
-                      BadLine{"ResizeNegative", "resize -15 3000", "'-15' is not a number of twips"},
-                      BadLine{"ResizeHuge", "resize 3000 1e9", "'1e9' is not a number of twips"},
-                      BadLine{"ResizeNotANumber", "resize wide 3000", "'wide'"},
-                      BadLine{"ResizeNaN", "resize nan 3000", "'nan'"},
-                      BadLine{"ResizeOneSize", "resize 3000", "resize needs"},
+                      BadLine{"ResizeNegative", "resize -1 300",
+                              "resize: the width '-1' is not a whole number of pixels from 0 to 4000"},
+                      BadLine{"ResizeTooLarge", "resize 300 4001",
+                              "resize: the height '4001' is not a whole number of pixels from 0 to 4000"},
+                      BadLine{"ResizeHuge", "resize 300 99999999999999999999", "height '99999999999999999999'"},
+                      BadLine{"ResizeFractional", "resize 300.5 200", "width '300.5' is not a whole number"},
+                      BadLine{"ResizeExponent", "resize 300 1e3", "height '1e3' is not a whole number"},
+                      BadLine{"ResizeNotANumber", "resize wide 300", "'wide'"},
+                      BadLine{"ResizeNaN", "resize nan 300", "'nan'"},
+                      BadLine{"ResizeOneSize", "resize 300", "resize needs the play window's client width and height"},
                       BadLine{"CloseBothWindows", "close menu play", "close needs"},
                       BadLine{"StateWithWords", "state now", "state takes no words"},
                       BadLine{"ExportWithoutFolder", "export", "export needs"},
@@ -195,7 +201,7 @@ TEST(CommandNeedsPlay, ExactlyWhenItNamesThePlayWindow)
     EXPECT_TRUE(needs("key play 39"));
     EXPECT_TRUE(needs("tick instant"));
     EXPECT_TRUE(needs("tick onesec"));
-    EXPECT_TRUE(needs("resize 3000 3000"));
+    EXPECT_TRUE(needs("resize 300 200"));
     EXPECT_TRUE(needs("close play"));
     EXPECT_TRUE(needs("click play pBar"));
     EXPECT_TRUE(needs("tick instant 37"));

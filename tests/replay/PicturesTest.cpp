@@ -71,15 +71,28 @@ TEST(Screenshot, ShowsThePlayfieldWithTheCharacterOnTheFloor)
     const QString before = tmp.filePath("before.png");
     const Session session = Session::run("key menu 13\nscreenshot play " + before.toStdString() + "\n"
                                          + times(40, "tick instant") + "screenshot play " + shot.toStdString()
-                                         + "\n");
+                                         + "\nstate\n");
     ASSERT_EQ(session.status, 0) << session.err;
     const QImage empty(before);
     const QImage landed(shot);
     ASSERT_EQ(landed.size(), QSize(508, 379)) << "the play window's client area";
     ASSERT_EQ(empty.size(), landed.size());
-    // The character stands on the floor, xPosY 304, inside the playfield
-    // that starts at (32, 0) with a one-pixel border: only there did the
-    // picture change, and it got darker (the frame is ANDed on).
+    const int scaleHeight = std::stoi(session.last().at("ScaleHeight"));
+    const int floorTop = scaleHeight - 50;
+    ASSERT_EQ(session.last().at("xPosY"), std::to_string(floorTop));
+
+    // The playfield runs from (32, 0) to the client area's lower right
+    // corner: its border is the last row and the last column.
+    const QRgb border = landed.pixel(32, 0);
+    EXPECT_LT(qGray(border), 50) << "the border is dark";
+    for (int x = 32; x < landed.width(); ++x)
+        ASSERT_EQ(landed.pixel(x, landed.height() - 1), border) << "the last row at x " << x;
+    for (int y = 0; y < landed.height(); ++y)
+        ASSERT_EQ(landed.pixel(landed.width() - 1, y), border) << "the last column at y " << y;
+
+    // The character stands on the floor inside the one-pixel border: only
+    // there did the picture change, and it got darker (the frame is ANDed
+    // on).
     QRect changed;
     for (int y = 0; y < landed.height(); ++y) {
         for (int x = 0; x < landed.width(); ++x) {
@@ -90,8 +103,8 @@ TEST(Screenshot, ShowsThePlayfieldWithTheCharacterOnTheFloor)
         }
     }
     ASSERT_FALSE(changed.isEmpty());
-    EXPECT_GE(changed.top(), 1 + 304);
-    EXPECT_LE(changed.bottom(), 1 + 354 - 1) << "nothing below the floor once landed";
+    EXPECT_GE(changed.top(), 1 + floorTop);
+    EXPECT_LE(changed.bottom(), 1 + scaleHeight - 1) << "nothing below the floor once landed";
     EXPECT_GE(changed.left(), 33);
     EXPECT_LT(changed.right(), 33 + 100);
 }

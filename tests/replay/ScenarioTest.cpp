@@ -17,10 +17,21 @@ namespace {
 
 using casenames::PrintTo;
 
+// The play window opens with a 508 x 379 client area; the playfield fills
+// it right of the 32-pixel strip, and its one-pixel border leaves the
+// inside ScaleWidth x ScaleHeight. The 50-pixel box rests with its top on
+// the floor, ScaleHeight - 50, and stops at the right wall, ScaleWidth - 50.
+constexpr int FirstScaleWidth = 508 - 32 - 2;
+constexpr int FirstScaleHeight = 379 - 2;
+constexpr int Floor = FirstScaleHeight - 50;
+
+std::string field(const char *name, int value)
+{
+    return std::string(name) + "=" + std::to_string(value);
+}
+
 // Opening the play window and letting the character come down on the floor
-// of the playfield. On the offscreen desktop the window has a two-pixel
-// frame, so the first Resize makes the playfield 490 x 354 pixels inside:
-// the floor is at 304.
+// of the playfield.
 const std::string openAndLand = "key menu 13\n" + times(40, "tick instant");
 
 struct Scenario
@@ -75,41 +86,45 @@ INSTANTIATE_TEST_SUITE_P(
                  {"xMenuSelect=2", "cursorTop=316", "beeps=3", "play=closed", "menu=normal"}},
         Scenario{"NewPlayOpensThePlayWindowAndMinimisesTheMenu", "key menu 13\n",
                  {"play=open", "menu=minimized", "caption=[Form1]", "focus=Picture1", "xPosX=0", "xPosY=0",
-                  "xFrame=1", "xFrameStep=1", "ScaleWidth=490", "ScaleHeight=354", "paints=0"}},
+                  "xFrame=1", "xFrameStep=1", field("ScaleWidth", FirstScaleWidth),
+                  field("ScaleHeight", FirstScaleHeight), "paints=0"}},
         Scenario{"FirstPhysicsTickShowsTheStaminaAndStartsTheFall", "key menu 13\ntick instant\n",
                  {"xPosX=0", "xPosY=2", "xVelY=1.8", "xAnimSet=3", "caption=[ 0]", "xLastFrame=1", "xLastSet=3",
                   "paints=2"}},
         Scenario{"OpenPlayAndFallToTheFloor", openAndLand,
-                 {"xPosX=0", "xPosY=304", "xVelY=0", "xVelX=0", "xAnimSet=0", "caption=[ 0]"}},
+                 {"xPosX=0", field("xPosY", Floor), "xVelY=0", "xVelX=0", "xAnimSet=0", "caption=[ 0]"}},
         Scenario{"RightKeyRunsAndTheDragStopsIt", openAndLand + "key play 39\n" + times(11, "tick instant"),
-                 {"xAnimSet=4", "xPosY=304"}},
+                 {"xAnimSet=4", field("xPosY", Floor)}},
         Scenario{"TabMovesFocusToPBarAndKeysDoNothing",
                  openAndLand + "key play 9\nkey play 39\nkey play 38\nkey play 37\n",
                  {"focus=pBar", "xVelX=0", "xVelY=0", "xStamina=0"}},
         Scenario{"TabAgainGivesTheKeysBackToThePlayfield", openAndLand + "key play 9\nkey play 9\nkey play 39\n",
                  {"focus=Picture1", "xVelX=1"}},
         Scenario{"JumpCostsStaminaAndShowsInTheCaption", openAndLand + "key play 38\ntick instant\n",
-                 {"xStamina=-0.1", "caption=[-.1]", "xAnimSet=2", "xPosY=294"}},
+                 {"xStamina=-0.1", "caption=[-.1]", "xAnimSet=2", field("xPosY", Floor - 10)}},
         Scenario{"AnimationTicksStepFramesAndRecoverStamina", openAndLand + times(11, "tick onesec"),
                  {"xStamina=1.0999999999999999", "xAnimSet=0"}},
         Scenario{"ClosingPlayRestoresTheMenuAndKeepsSpeeds",
                  openAndLand + "key play 39\nkey play 39\nkey play 38\nclose play\n",
                  {"play=closed", "menu=normal", "caption=[]", "focus=none", "xVelX=2.333", "xVelY=-10",
-                  "xStamina=-0.1", "xPosY=304", "xMenuSelect=0", "cursorTop=176"}},
+                  "xStamina=-0.1", field("xPosY", Floor), "xMenuSelect=0", "cursorTop=176"}},
         Scenario{"OpeningAgainStartsAtTheCornerWithTheOldSpeeds",
                  openAndLand + "key play 39\nkey play 38\nclose play\nkey menu 13\n",
                  {"play=open", "menu=minimized", "xPosX=0", "xPosY=0", "xFrame=1", "xFrameStep=1", "xAnimSet=0",
-                  "xVelX=1.333", "xVelY=-10", "xStamina=-0.1", "xLastY=304", "focus=Picture1"}},
-        Scenario{"ResizeFitsThePlayfieldToTheWindow", "key menu 13\nresize 6000 4000\n",
-                 {"ScaleWidth=378", "ScaleHeight=238"}},
-        Scenario{"AWindowTooLowKeepsThePlayfieldHeight", "key menu 13\nresize 3000 300\n",
-                 {"ScaleWidth=178", "ScaleHeight=354"}},
-        Scenario{"AWindowTooLowForAnyPlayfieldKeepsItsWidth", "key menu 13\nresize 1235 416\ntick instant\n",
-                 // 1235 twips less 300 leave a 62-pixel playfield, 60 inside;
-                 // the 50-pixel box stays within it
+                  "xVelX=1.333", "xVelY=-10", "xStamina=-0.1", field("xLastY", Floor), "focus=Picture1"}},
+        Scenario{"ResizeFitsThePlayfieldToTheClientArea", "key menu 13\nresize 400 267\n",
+                 {field("ScaleWidth", 400 - 32 - 2), field("ScaleHeight", 267 - 2)}},
+        Scenario{"AClientAreaNarrowerThanTheStripKeepsThePlayfieldWidth", "key menu 13\nresize 20 300\n",
+                 {field("ScaleWidth", FirstScaleWidth), field("ScaleHeight", 300 - 2)}},
+        Scenario{"AClientAreaTooLowForAnyPlayfieldKeepsItsWidth", "key menu 13\nresize 94 1\ntick instant\n",
+                 // a 62-pixel playfield right of the strip, 60 inside; the
+                 // 50-pixel box stays within it
                  {"ScaleWidth=60", "ScaleHeight=0", "xPosX=0"}},
-        Scenario{"ThePlayfieldSizeStaysAsItWasWhileClosed", "key menu 13\nresize 6000 4000\nclose play\n",
-                 {"play=closed", "ScaleWidth=378", "ScaleHeight=238"}},
+        Scenario{"ThePlayfieldSizeStaysAsItWasWhileClosed", "key menu 13\nresize 400 267\nclose play\n",
+                 {"play=closed", field("ScaleWidth", 400 - 32 - 2), field("ScaleHeight", 267 - 2)}},
+        Scenario{"AResizeOutOfRangeIsRefused", "key menu 13\nresize 4001 300\n",
+                 {field("ScaleWidth", FirstScaleWidth), field("ScaleHeight", FirstScaleHeight)}, 1,
+                 "error: line 2: resize: the width '4001' is not a whole number of pixels from 0 to 4000"},
         Scenario{"PaintsCountOverEveryOpening",
                  "key menu 13\ntick instant\ntick instant\nclose play\nkey menu 13\ntick instant\n",
                  // two ticks paint twice each; the first tick after opening
@@ -118,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"QuitFromTheMenuEnds", times(3, "key menu 40") + "key menu 13\n", {"ended"}},
         Scenario{"ClosingTheMenuEndsWithThePlayWindow", "key menu 13\nclose menu\n", {"ended"}},
         Scenario{"APlayCommandWhilePlayIsClosedChangesNothing",
-                 "tick instant\nkey play 39\nresize 3000 3000\nclose play\nscreenshot play x.png\n",
+                 "tick instant\nkey play 39\nresize 300 200\nclose play\nscreenshot play x.png\n",
                  {"play=closed", "xVelX=0", "xPosY=0", "paints=0", "menu=normal"}, 1,
                  "error: line 1: the play window is not open"},
         Scenario{"AnUnknownLineIsSkippedAndTheRestRuns", "key menu 40\nhop\nkey menu 40\n",
@@ -151,7 +166,7 @@ TEST(StandingJump, PeaksTwentyThreePointOneSevenPixelsUpAndLandsAgain)
     const Session session = Session::run(openAndLand + "state\nkey play 38\n" + times(20, "tick instant\nstate"));
     ASSERT_EQ(session.lines.size(), 21u) << session.err;
     const double rest = std::strtod(Session::fields(session.lines.front())["xPosY"].c_str(), nullptr);
-    ASSERT_EQ(rest, 304);
+    ASSERT_EQ(rest, std::stod(Session::fields(session.lines.front())["ScaleHeight"]) - 50);
     std::vector<double> ys;
     std::vector<std::string> sets;
     for (std::size_t i = 1; i < session.lines.size(); ++i) {
@@ -173,8 +188,8 @@ TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
 {
     const Session session = Session::run(openAndLand + times(60, "key play 39\ntick instant") + "state\n");
     const Session::Fields f = session.last();
-    EXPECT_EQ(f.at("xPosX"), "440") << "490 - 50";
-    EXPECT_EQ(f.at("xPosY"), "304");
+    EXPECT_EQ(std::stod(f.at("xPosX")), std::stod(f.at("ScaleWidth")) - 50);
+    EXPECT_EQ(std::stod(f.at("xPosY")), std::stod(f.at("ScaleHeight")) - 50);
 }
 
 } // namespace

@@ -113,8 +113,8 @@ private:
         // Now and then the player drags the window to another size, down
         // to nothing.
         if (std::uniform_int_distribution<int>(0, 19)(m_random) == 0) {
-            const int w = std::uniform_int_distribution<int>(0, 12000)(m_random);
-            const int h = std::uniform_int_distribution<int>(0, 9000)(m_random);
+            const int w = std::uniform_int_distribution<int>(0, 800)(m_random);
+            const int h = std::uniform_int_distribution<int>(0, 600)(m_random);
             run("resize " + std::to_string(w) + " " + std::to_string(h));
         }
     }

@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <charconv>
-#include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace replay {
@@ -35,16 +35,6 @@ std::optional<long> wholeNumber(std::string_view word)
     const char *end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> realNumber(std::string_view word)
-{
-    double value = 0;
-    const char *end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -127,19 +117,20 @@ ParsedLine parseTick(const std::vector<std::string_view> &words)
 ParsedLine parseResize(const std::vector<std::string_view> &words)
 {
     if (words.size() != 3)
-        return SyntaxError{"resize needs a width and a height in twips"};
+        return SyntaxError{"resize needs the play window's client width and height in pixels"};
     Command command;
     command.kind = Command::Kind::Resize;
-    const auto width = realNumber(words[1]);
-    const auto height = realNumber(words[2]);
-    for (const auto &[value, word] : {std::pair{width, words[1]}, std::pair{height, words[2]}}) {
-        if (!value || *value < 0 || *value > MaxResizeTwips) {
-            return SyntaxError{"resize: the size " + quoted(word) + " is not a number of twips from 0 to "
-                               + std::to_string(static_cast<int>(MaxResizeTwips))};
+    const auto width = wholeNumber(words[1]);
+    const auto height = wholeNumber(words[2]);
+    for (const auto &[value, word, what] :
+         {std::tuple{width, words[1], "width"}, std::tuple{height, words[2], "height"}}) {
+        if (!value || *value < 0 || *value > MaxResizePixels) {
+            return SyntaxError{std::string("resize: the ") + what + " " + quoted(word)
+                               + " is not a whole number of pixels from 0 to " + std::to_string(MaxResizePixels)};
         }
     }
-    command.width = static_cast<float>(*width);
-    command.height = static_cast<float>(*height);
+    command.width = static_cast<int>(*width);
+    command.height = static_cast<int>(*height);
     return command;
 }
 

@@ -15,7 +15,7 @@ enum class Control { Picture1, pBar };
 // depends on the kind:
 //   Key         window, keyCode, shift
 //   Tick        timer, count (events in a row)
-//   Resize      width, height (twips, the play window's outer size)
+//   Resize      width, height (pixels, the play window's client area)
 //   Close       window
 //   Click       window (always Play), control
 //   State       -
@@ -32,8 +32,8 @@ struct Command
     TimerName timer = TimerName::Instant;
     int count = 1;
     Control control = Control::Picture1;
-    float width = 0;
-    float height = 0;
+    int width = 0;
+    int height = 0;
     std::string path;
 
     // Whether carrying it out needs the play window to be open.
@@ -55,9 +55,9 @@ using ParsedLine = std::variant<Blank, Command, SyntaxError>;
 // whose first word starts with '#' is a comment.
 ParsedLine parseLine(std::string_view line);
 
-// The largest outer size `resize` accepts, in twips (4000 pixels): beyond
-// it the playfield's drawing buffer would grow without bound.
-inline constexpr float MaxResizeTwips = 60000;
+// The largest client area `resize` accepts, in pixels each way: beyond it
+// the playfield's drawing buffer would grow without bound.
+inline constexpr int MaxResizePixels = 4000;
 
 // The most timer events one `tick` line raises: half an hour of physics
 // ticks. A recording splits longer runs over several lines.

@@ -152,7 +152,7 @@ std::string Driver::execute(const Command &command)
     case Command::Kind::Tick:
         return tick(command.timer, command.count);
     case Command::Kind::Resize:
-        level()->resizeTo(command.width, command.height);
+        level()->resizeClientArea(command.width, command.height);
         return {};
     case Command::Kind::Close:
         if (command.window == Window::Play)

@@ -145,8 +145,12 @@ void PlayBack::runDue()
 {
     while (!m_clock.done() && m_clock.due() <= now()) {
         const RecordedLine &line = m_clock.current();
+        // Qt delivers a window's close through the window system, as if
+        // the player had closed it: a close of the recording must pass.
+        m_closing = line.command.kind == replay::Command::Kind::Close;
         if (!m_driver.runCommand(line.number, line.command))
             m_anyError = true;
+        m_closing = false;
         m_clock.advance();
         if (m_driver.ended()) {
             end();
@@ -166,7 +170,7 @@ bool PlayBack::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (isInput(event->type()))
         return true;
-    if (event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && !m_closing) {
         event->ignore();
         const QWidget *menu = m_driver.window().widget();
         if (menu && (watched == menu || watched == menu->windowHandle()))

@@ -92,6 +92,7 @@ private:
     QElapsedTimer m_elapsed;
     bool m_anyError = false;
     bool m_ended = false;
+    bool m_closing = false; // a close of the recording is being carried out
 };
 
 } // namespace record

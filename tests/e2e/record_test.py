@@ -196,7 +196,9 @@ def check_killed(desktop, hopsel):
         (w for w, name, shown in desktop.windows() if shown and name == "Hopsel ;)"), None))
     known = {window.id for window, _, _ in desktop.windows()}
     desktop.key(menu, "Return")
-    play = desktop.new_window(known)
+    # desktop.wait() watches the first game, which has ended by now.
+    play = harness.wait_for("the second game's play window", lambda: next(
+        (w for w, _, shown in desktop.windows() if shown and w.id not in known), None))
     hold(desktop, play, "Right", 0.5)
 
     def part_with_ticks():

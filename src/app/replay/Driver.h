@@ -28,9 +28,11 @@ namespace replay {
 // platform, mShared and the menu window) with the timers stopped, so time
 // passes only when a `tick` line fires a timer. start() shows the menu as
 // the program starts; then each line of the script is read and carried out
-// in turn by runLine(), or all of standard input by run(). Keys take the
-// path a real key takes: a Qt key event to the focused control, through the
-// display layer's key translation to the window's handlers.
+// in turn by runLine(), or all of standard input by run(); the play-back
+// of a recording hands it commands it has read, each when it is due, by
+// runCommand(). Keys take the path a real key takes: a Qt key event to the
+// focused control, through the display layer's key translation to the
+// window's handlers.
 //
 // State lines go to `out`, errors to `err` as "error: line N: ...". A line
 // in error changes nothing. Once the program has ended (Quit, or the menu

@@ -34,9 +34,9 @@ struct FormLayout
 // appears and onResize() runs for the first time. While loaded, onResize()
 // runs at every change of the client area's size (the user drags the frame,
 // maximises, or the desktop fits the window), and onKeyDown() gets the
-// key-downs meant for the window itself. Closing it runs onUnload(), which cannot stop it, then
-// destroyControls() takes the controls and their timers away; a later show()
-// loads it again. When the program ends the window goes without a handler.
+// key-downs meant for the window itself. Closing it runs onUnload(), which
+// cannot stop it, then destroyControls() takes the controls and their
+// timers away; a later show() loads it again. When the program ends the window goes without a handler.
 class Form
 {
 public:

@@ -29,8 +29,9 @@ def dark(shot, x, y):
 def borders(shot):
     """(bottom, right): the playfield's bottom border row, the lowest dark
     pixel of its left border column, and its right border column, the
-    rightmost dark pixel of its top border row. None while the window has
-    not painted: an unpainted window is dark all over, while the window's
+    rightmost dark pixel of a row halfway down (the character falls and
+    stands at the left, far from it). None while the window has not
+    painted: an unpainted window is dark all over, while the window's
     background left of the playfield's bottom corner is light."""
     if dark(shot, PLAYFIELD_LEFT // 2, shot.height - 1):
         return None
@@ -38,7 +39,7 @@ def borders(shot):
     while bottom > 0 and not dark(shot, PLAYFIELD_LEFT, bottom):
         bottom -= 1
     right = shot.width - 1
-    while right > PLAYFIELD_LEFT and not dark(shot, right, 0):
+    while right > PLAYFIELD_LEFT and not dark(shot, right, shot.height // 2):
         right -= 1
     return bottom, right
 
@@ -58,7 +59,7 @@ def whole_lines(shot, bottom, right):
 def settled_borders(desktop, play, what):
     """Waits until the playfield's bottom and right borders are the client
     area's last row and last column, whole, and returns the frame openbox
-    reports around the window."""
+    reports around the window and the borders' (row, column)."""
     seen = []
 
     def fits():
@@ -78,7 +79,7 @@ def settled_borders(desktop, play, what):
                               "are at row, column %s, not at the client area's last row and column %s; "
                               "border broken at %s" % (what, width, height, desktop.frame_extents(play),
                                                        found, (height - 1, width - 1), gap))
-    return desktop.frame_extents(play)
+    return desktop.frame_extents(play), seen[-1][0]
 
 
 def resize(desktop, play, size):
@@ -93,18 +94,20 @@ def test(desktop):
     play = desktop.new_window(known)
     desktop.wait("the play window's client area to be %d x %d" % CLIENT,
                  lambda: desktop.size(play) == CLIENT, timeout=20)
-    extents = settled_borders(desktop, play, "at its first opening")
+    extents, (bottom, right) = settled_borders(desktop, play, "at its first opening")
     check(extents[2] + extents[3] > 0, "openbox drew no frame above or below the window: %s" % (extents,))
+    # Inside the one-pixel border: ScaleWidth and ScaleHeight as the
+    # physics reads them.
     print("ok: at the first opening (client area %d x %d, frame %s) the playfield's bottom border is row %d "
-          "and its right border column %d: ScaleWidth %d, ScaleHeight %d"
-          % (CLIENT + (extents, CLIENT[1] - 1, CLIENT[0] - 1, CLIENT[0] - PLAYFIELD_LEFT - 2, CLIENT[1] - 2)))
+          "and its right border column %d, the client area's last: ScaleWidth %d, ScaleHeight %d"
+          % (CLIENT + (extents, bottom, right, right - PLAYFIELD_LEFT - 1, bottom - 1)))
 
     resize(desktop, play, OTHER)
-    settled_borders(desktop, play, "after a resize")
+    _, other = settled_borders(desktop, play, "after a resize")
     resize(desktop, play, CLIENT)
-    settled_borders(desktop, play, "after a resize back")
-    print("ok: resized to %d x %d and back to %d x %d, the borders are the client area's last row and column "
-          "each time" % (OTHER + CLIENT))
+    _, back = settled_borders(desktop, play, "after a resize back")
+    print("ok: resized to %d x %d the borders are at row, column %s; back at %d x %d at %s, the client area's "
+          "last each time" % (OTHER + (other,) + CLIENT + (back,)))
 
 
 if __name__ == "__main__":

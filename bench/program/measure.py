@@ -14,6 +14,11 @@ Figures:
 - peak RSS: the process's high-water mark (VmHWM) at the end of that run.
 - start-up: from just before the program is started until the server
   reports its first top-level window mapped; each program LAUNCHES times.
+- the same for `hopsel --record FILE` (a fresh FILE every run, in a
+  scratch folder): recording must cost nothing a player notices; its
+  figures are given as a ratio to plain hopsel, and the size of the
+  recording per minute of play is printed (the game is stopped with
+  SIGTERM, so that is the size of the .part file it leaves).
 - tick rate: hopsel's physics ticks per second over TICK seconds, read from
   the knight's fall on screen. The play window is made very tall, so the
   knight falls for many seconds; at full speed it falls 20 pixels a tick
@@ -32,6 +37,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display, error
@@ -144,8 +150,24 @@ def stop(process):
 
 
 class Program:
-    def __init__(self, name, path, is_game):
+    def __init__(self, name, path, is_game, record_in=None):
         self.name, self.path, self.is_game = name, path, is_game
+        self.record_in = record_in  # a folder: the game records into it
+        self.runs = 0
+
+    def argv(self):
+        self.runs += 1
+        if self.record_in is None:
+            return [self.path]
+        return [self.path, "--record", os.path.join(self.record_in, "run-%d.rec" % self.runs)]
+
+    def recorded_bytes(self):
+        """The size of the last run's recording, whole or left as .part."""
+        last = os.path.join(self.record_in, "run-%d.rec" % self.runs)
+        found = [last] if os.path.exists(last) else \
+            [os.path.join(self.record_in, f) for f in os.listdir(self.record_in)
+             if f.startswith("run-%d.rec." % self.runs)]
+        return os.path.getsize(found[0]) if found else 0
 
     def open_play_window(self, server, process):
         """Starts play and returns the window the keys go to."""
@@ -170,7 +192,7 @@ def server_wait(server, process, what, condition, timeout=20.0):
 # -- play: cpu and peak memory ------------------------------------------------
 
 def play_run(server, program, seconds):
-    process = server.start([program.path])
+    process = server.start(program.argv())
     try:
         window = program.open_play_window(server, process)
         server.xdotool("windowfocus", "--sync", window.id)
@@ -201,8 +223,9 @@ def startup_run(server, program):
     server.x.sync()
     while server.x.pending_events():
         server.x.next_event()
+    argv = program.argv()
     started = time.perf_counter()
-    process = server.start([program.path])
+    process = server.start(argv)
     try:
         deadline = started + 20
         while True:
@@ -281,17 +304,23 @@ def main():
     parser.add_argument("--launches", type=int, default=11, help="start-ups of each program")
     parser.add_argument("--play-seconds", type=float, default=20.0)
     parser.add_argument("--tick-seconds", type=float, default=10.0)
-    parser.add_argument("--skip", default="", help="comma-separated: play,startup,tick")
+    parser.add_argument("--skip", default="", help="comma-separated: play,startup,tick,record")
     args = parser.parse_args()
     skip = set(filter(None, args.skip.split(",")))
 
+    scratch = tempfile.TemporaryDirectory(prefix="hopsel-bench-")
     programs = [Program("hopsel", args.hopsel, True), Program("bare Qt", args.bare_qt, False),
                 Program("bare SDL2", args.bare_sdl, False)]
+    if "record" not in skip:
+        programs.append(Program("hopsel rec", args.hopsel, True, record_in=scratch.name))
+    baselines = [p for p in programs[1:] if not p.is_game]
+    recording = [p for p in programs if p.record_in]
     server = Server()
     try:
         if "play" not in skip:
             cpu = {p.name: [] for p in programs}
             rss = {p.name: [] for p in programs}
+            per_minute = []
             for round_ in range(args.rounds):
                 for program in programs:
                     c, r = play_run(server, program, args.play_seconds)
@@ -299,15 +328,24 @@ def main():
                     rss[program.name].append(r)
                     print("round %d %-10s cpu %.2f s  peak RSS %.1f MB" % (round_ + 1, program.name, c, r / 1024),
                           flush=True)
+                    if program.record_in:
+                        # The recording also holds the second before the
+                        # counted play, while the knight lands.
+                        per_minute.append(program.recorded_bytes() * 60 / (args.play_seconds + 1.0))
             print("\nCPU (user+sys) over %g s of play, median of %d:" % (args.play_seconds, args.rounds))
             for program in programs:
                 print("  %-10s %.2f s" % (program.name, statistics.median(cpu[program.name])))
             print("peak RSS, median of %d:" % args.rounds)
             for program in programs:
                 print("  %-10s %.1f MB" % (program.name, statistics.median(rss[program.name]) / 1024))
-            for base in programs[1:]:
+            for base in baselines:
                 print("hopsel / %-9s cpu      %s" % (base.name, ratio_text(cpu["hopsel"], cpu[base.name])))
                 print("hopsel / %-9s peak RSS %s" % (base.name, ratio_text(rss["hopsel"], rss[base.name])))
+            for rec in recording:
+                print("hopsel rec / hopsel  cpu      %s" % ratio_text(cpu[rec.name], cpu["hopsel"]))
+                print("hopsel rec / hopsel  peak RSS %s" % ratio_text(rss[rec.name], rss["hopsel"]))
+                print("recording: %.1f KB per minute of this play (median of %d)"
+                      % (statistics.median(per_minute) / 1024, len(per_minute)))
             print(flush=True)
 
         if "startup" not in skip:
@@ -321,8 +359,10 @@ def main():
                 t = times[program.name]
                 print("  %-10s %.1f ms (%.1f .. %.1f)" % (program.name, 1000 * statistics.median(t),
                                                           1000 * min(t), 1000 * max(t)))
-            for base in programs[1:]:
+            for base in baselines:
                 print("hopsel / %-9s start-up %s" % (base.name, ratio_text(times["hopsel"], times[base.name])))
+            for rec in recording:
+                print("hopsel rec / hopsel  start-up %s" % ratio_text(times[rec.name], times["hopsel"]))
             print(flush=True)
 
         if "tick" not in skip:
@@ -334,6 +374,7 @@ def main():
         return 1
     finally:
         server.close()
+        scratch.cleanup()
     return 0
 
 

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Hopsel: starts at the menu window and runs until it closes.
 //
+//   hopsel                     plays
+//   hopsel --record FILE       plays, and writes the session to FILE as a
+//                              script for hopsel-replay
+//   hopsel --play-back FILE    shows such a recording on the real windows,
+//                              at the pace it was played
+//
 // A run that cannot go on says so in one line on standard error and ends
 // with status 1: no window system, a picture of the menu that cannot be
-// decoded, or an error that left one of the game's handlers. A normal run
-// prints nothing.
-#include "display/DisplayError.h"
+// decoded, a recording that cannot be made or read, or an error that left
+// one of the game's handlers. A normal run prints nothing.
+#include "Driver.h"
+#include "PlayBack.h"
+#include "Recorder.h"
+#include "RecordingFile.h"
 #include "display/GuardedApplication.h"
 #include "display/Messages.h"
 #include "display/Platform.h"
@@ -13,7 +22,157 @@
 #include "menu/Window.h"
 #include "play/SharedState.h"
 
+#include <QCommandLineParser>
+#include <QDateTime>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace {
+
+struct Options
+{
+    QString record;
+    QString playBack;
+};
+
+// The options, or the status to end with at once (help, version, a
+// mistake, said in one line).
+std::variant<Options, int> readOptions(const display::Messages &messages)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("A small keyboard game: a knight, a jump and the stamina it costs.");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption record("record", "Write the session to FILE as a script for hopsel-replay.", "FILE");
+    const QCommandLineOption playBack("play-back", "Show the recording in FILE at the pace it was played.", "FILE");
+    parser.addOption(record);
+    parser.addOption(playBack);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        messages.writeLine(parser.errorText().toStdString());
+        return 1;
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().toStdString();
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::cout << "hopsel " HOPSEL_VERSION << std::endl;
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        messages.writeLine("unexpected argument '" + parser.positionalArguments().first().toStdString() + "'");
+        return 1;
+    }
+    if (parser.isSet(record) && parser.isSet(playBack)) {
+        messages.writeLine("--record and --play-back cannot be used together");
+        return 1;
+    }
+    return Options{parser.value(record), parser.value(playBack)};
+}
+
+// Shows the menu; false (and said) when the game cannot start.
+bool startGame(display::Messages &messages, menu::Window &window)
+{
+    const int reportsBefore = messages.reports();
+    try {
+        window.show();
+    } catch (const std::exception &error) {
+        // A picture that cannot be decoded has said so already.
+        if (messages.reports() == reportsBefore)
+            messages.writeLine(std::string("cannot start: ") + error.what());
+        return false;
+    }
+    return true;
+}
+
+int runGame(display::GuardedApplication &app, display::Messages &messages, const QString &recordTo)
+{
+    // The file is made before any window opens: a recording that cannot be
+    // made is said at once, not after the session.
+    std::unique_ptr<record::RecordingFile> file;
+    if (!recordTo.isEmpty()) {
+        try {
+            file = std::make_unique<record::RecordingFile>(recordTo.toStdString());
+        } catch (const record::RecordError &error) {
+            messages.writeLine(error.what());
+            return 1;
+        }
+    }
+
+    display::Platform platform;
+    play::SharedState mShared;
+    menu::Window window(platform, mShared);
+    std::unique_ptr<record::Recorder> recorder;
+    if (file) {
+        recorder = std::make_unique<record::Recorder>(*file, platform, mShared, window,
+                                                      [&messages](const std::string &line) { messages.writeLine(line); });
+        recorder->begin(HOPSEL_VERSION, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+        platform.setObserver(recorder.get());
+    }
+    platform.setEndHandler([&] {
+        if (recorder)
+            recorder->finish();
+        QCoreApplication::exit(app.failed() ? 1 : 0);
+    });
+    app.setFailureHandler([&](const std::string &line) {
+        messages.writeLine(line);
+        platform.endProgram();
+    });
+
+    if (!startGame(messages, window))
+        return 1; // the new recording goes again
+    int status = app.failed() ? 1 : QApplication::exec();
+    if (recorder) {
+        platform.setObserver(nullptr);
+        recorder->finish();
+        if (!file->commit() && !recorder->stopped())
+            messages.writeLine(file->error());
+    }
+    return status;
+}
+
+int runPlayBack(display::GuardedApplication &app, display::Messages &messages, const QString &path)
+{
+    std::ifstream in(path.toStdString());
+    if (!in) {
+        messages.writeLine("cannot read the recording " + path.toStdString() + ": " + std::strerror(errno));
+        return 1;
+    }
+    record::Recording recording = record::Recording::read(in);
+    if (!recording.errors.empty()) {
+        for (const std::string &line : recording.errors)
+            std::cerr << line << std::endl;
+        return 1;
+    }
+
+    replay::Driver driver(std::cout, std::cerr);
+    messages.setSink([&driver](const std::string &report) { driver.report(report); });
+    app.setFailureHandler([&driver](const std::string &line) { driver.fail(line); });
+    int status = 0;
+    try {
+        driver.start();
+    } catch (const std::exception &error) {
+        messages.setSink({});
+        app.setFailureHandler({});
+        messages.writeLine(std::string("cannot start: ") + error.what());
+        return 1;
+    }
+    record::PlayBack player(driver, std::move(recording.lines), [](int end) { QCoreApplication::exit(end); });
+    player.start();
+    status = QApplication::exec();
+    messages.setSink({});
+    app.setFailureHandler({});
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,30 +183,17 @@ int main(int argc, char *argv[])
     }
     display::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Hopsel");
+    QApplication::setApplicationVersion(HOPSEL_VERSION);
     // Wayland desktops find the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName("io.github.hopsel.Hopsel");
     // The program ends with the menu window, not with the last window shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    display::Platform platform;
-    platform.setEndHandler([&app] { QCoreApplication::exit(app.failed() ? 1 : 0); });
-    app.setFailureHandler([&](const std::string &line) {
-        messages.writeLine(line);
-        platform.endProgram();
-    });
-
-    play::SharedState mShared;
-    menu::Window window(platform, mShared);
-    const int reportsBefore = messages.reports();
-    try {
-        window.show();
-    } catch (const std::exception &error) {
-        // A picture that cannot be decoded has said so already.
-        if (messages.reports() == reportsBefore)
-            messages.writeLine(std::string("cannot start: ") + error.what());
-        return 1;
-    }
-    if (app.failed())
-        return 1;
-    return QApplication::exec();
+    const auto options = readOptions(messages);
+    if (const int *status = std::get_if<int>(&options))
+        return *status;
+    const Options &chosen = std::get<Options>(options);
+    if (!chosen.playBack.isEmpty())
+        return runPlayBack(app, messages, chosen.playBack);
+    return runGame(app, messages, chosen.record);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "EventObserver.h"
 #include "KeyCodes.h"
 #include "Picture.h"
 #include "Platform.h"
@@ -39,7 +40,11 @@ protected:
     // Only the client area's size matters to the layout; a frame that
     // changes around it (a new decoration, a title bar the desktop adds
     // after the window was shown) leaves the controls where they are.
-    void resizeEvent(QResizeEvent *) override { m_form.deliverResize(); }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        m_form.noteClientSize(event->size());
+        m_form.deliverResize();
+    }
 
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -189,16 +194,31 @@ void Form::deliverResize()
         onResize();
 }
 
+void Form::noteClientSize(QSize size)
+{
+    if (!handlersRun())
+        return;
+    if (EventObserver *observer = m_platform.observer())
+        observer->resized(*this, size);
+}
+
 void Form::deliverKeyDown(int keyCode, int shift)
 {
-    if (handlersRun())
-        onKeyDown(keyCode, shift);
+    if (!handlersRun())
+        return;
+    if (EventObserver *observer = m_platform.observer())
+        observer->keyDown(*this, nullptr, keyCode, shift);
+    onKeyDown(keyCode, shift);
 }
 
 void Form::deliverClose()
 {
     if (m_platform.ended())
         return;
+    if (handlersRun()) {
+        if (EventObserver *observer = m_platform.observer())
+            observer->closed(*this);
+    }
     unload(true);
 }
 

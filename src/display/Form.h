@@ -95,6 +95,7 @@ private:
     void unload(bool runHandler);
     bool handlersRun() const;
     void deliverResize();
+    void noteClientSize(QSize size);
     QSize outerSize() const; // pixels, frame included
     void deliverKeyDown(int keyCode, int shift);
     void deliverClose();

@@ -2,11 +2,13 @@
 #include "PictureBox.h"
 
 #include "DisplayError.h"
+#include "EventObserver.h"
 #include "Form.h"
 #include "KeyCodes.h"
 #include "Platform.h"
 #include "Units.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
@@ -51,6 +53,22 @@ protected:
         painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
         painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
         painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
+    }
+    // Every key-down is seen here first, Tab too: Qt moves the focus on
+    // Tab before keyPressEvent would see it.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_box.noteKeyDown(keyCodeFromQt(key->key()), shiftFromQt(key->modifiers()));
+        }
+        return QWidget::event(event);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        if (event->reason() == Qt::MouseFocusReason)
+            m_box.noteFocusClicked();
+        QWidget::focusInEvent(event);
     }
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -240,6 +258,18 @@ void PictureBox::bufferChanged(const QRect &rect)
 void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
 {
     m_keyDown = std::move(handler);
+}
+
+void PictureBox::noteKeyDown(int keyCode, int shift)
+{
+    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().ended())
+        observer->keyDown(m_owner, this, keyCode, shift);
+}
+
+void PictureBox::noteFocusClicked()
+{
+    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().ended())
+        observer->focusClicked(m_owner, *this);
 }
 
 void PictureBox::deliverKeyDown(int keyCode, int shift)

@@ -96,6 +96,8 @@ private:
     void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
     void deliverKeyDown(int keyCode, int shift);
+    void noteKeyDown(int keyCode, int shift);
+    void noteFocusClicked();
 
     Form &m_owner;
     std::unique_ptr<PictureBoxWidget> m_widget;

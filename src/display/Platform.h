@@ -8,6 +8,7 @@
 namespace display {
 
 class Bell;
+class EventObserver;
 class Form;
 
 // What a program takes from its desktop besides its windows: the beep,
@@ -48,6 +49,10 @@ public:
     bool canRestoreMinimised() const { return m_canRestoreMinimised; }
     void setCanRestoreMinimised(bool can) { m_canRestoreMinimised = can; }
 
+    // Who sees the events that enter the game; nullptr: nobody.
+    void setObserver(EventObserver *observer) { m_observer = observer; }
+    EventObserver *observer() const { return m_observer; }
+
 private:
     friend class Form;
     void addLoaded(Form *form);
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<Bell> m_bell;
     std::vector<Form *> m_loaded;
     std::function<void()> m_endHandler;
+    EventObserver *m_observer = nullptr;
     int m_beeps = 0;
     bool m_ended = false;
     bool m_timersRunBySelf = true;

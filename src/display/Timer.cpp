@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Timer.h"
 
+#include "EventObserver.h"
 #include "Form.h"
 #include "Platform.h"
 #include "TickSchedule.h"
@@ -57,6 +58,8 @@ void Timer::fire()
 {
     if (m_owner.platform().ended() || !m_owner.isLoaded())
         return;
+    if (EventObserver *observer = m_owner.platform().observer())
+        observer->timerEvent(m_owner, *this);
     if (m_onTimer)
         m_onTimer();
 }

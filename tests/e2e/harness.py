@@ -128,8 +128,9 @@ def parse_ppm(data):
 
 
 class Desktop:
-    def __init__(self, program, window_manager="tiny"):
+    def __init__(self, program, window_manager="tiny", arguments=()):
         self.program = program
+        self.arguments = list(arguments)
         self.window_manager = window_manager
         self.processes = []
         self.game = None
@@ -147,7 +148,7 @@ class Desktop:
         try:
             self._start_server()
             self._start_window_manager()
-            self.game = self._spawn([self.program], stdout=subprocess.DEVNULL)
+            self.game = self._spawn([self.program] + self.arguments, stdout=subprocess.DEVNULL)
         except BaseException:
             self.close()
             raise
@@ -179,6 +180,10 @@ class Desktop:
         self.processes = []
         if hasattr(self.window_manager, "stop"):
             self.window_manager.stop()
+
+    def start(self, argv, **kwargs):
+        """Starts another program on this desktop; it is taken down with it."""
+        return self._spawn(argv, **kwargs)
 
     def _spawn(self, argv, **kwargs):
         process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
@@ -411,11 +416,12 @@ class Desktop:
             return None
 
 
-def run(test, window_manager="tiny"):
-    """Runs test(desktop) against the program named on the command line."""
+def run(test, window_manager="tiny", arguments=()):
+    """Runs test(desktop) against the program named on the command line,
+    started with `arguments`."""
     program = sys.argv[1]
     try:
-        with Desktop(program, window_manager) as desktop:
+        with Desktop(program, window_manager, arguments) as desktop:
             test(desktop)
     except Failure as failure:
         print("FAILED:", failure)

@@ -45,6 +45,17 @@ auto onTimer(replay::TimerName t)
 {
     return [t](replay::Command &c) { c.timer = t; };
 }
+auto times(int n)
+{
+    return [n](replay::Command &c) { c.count = n; };
+}
+auto onControl(replay::Control control)
+{
+    return [control](replay::Command &c) {
+        c.window = replay::Window::Play;
+        c.control = control;
+    };
+}
 auto sized(int w, int h)
 {
     return [w, h](replay::Command &c) {
@@ -72,6 +83,8 @@ TEST_P(ReadsACommand, WithAllItsWords)
     EXPECT_EQ(command->keyCode, want.keyCode);
     EXPECT_EQ(command->shift, want.shift);
     EXPECT_EQ(command->timer, want.timer);
+    EXPECT_EQ(command->count, want.count);
+    EXPECT_EQ(command->control, want.control);
     EXPECT_EQ(command->width, want.width);
     EXPECT_EQ(command->height, want.height);
     EXPECT_EQ(command->path, want.path);
@@ -90,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"WindowsLineEnd", "key menu 40\r", make(Kind::Key, onWindow(W::Menu), withKey(40))},
         GoodLine{"TickInstant", "tick instant", make(Kind::Tick, onTimer(T::Instant))},
         GoodLine{"TickOneSec", "tick onesec", make(Kind::Tick, onTimer(T::OneSec))},
+        GoodLine{"TickRunOfInstant", "tick instant 37", make(Kind::Tick, onTimer(T::Instant), times(37))},
+        GoodLine{"TickRunOfOneSec", "tick onesec 2", make(Kind::Tick, onTimer(T::OneSec), times(2))},
+        GoodLine{"TickLongestRun", "tick instant 115200", make(Kind::Tick, onTimer(T::Instant), times(115200))},
+        GoodLine{"ClickStrip", "click play pBar", make(Kind::Click, onControl(replay::Control::pBar))},
+        GoodLine{"ClickPlayfield", "click play Picture1", make(Kind::Click, onControl(replay::Control::Picture1))},
         GoodLine{"ResizeClientArea", "resize 508 379", make(Kind::Resize, sized(508, 379))},
         GoodLine{"ResizeToNothing", "resize 0 0", make(Kind::Resize, sized(0, 0))},
         GoodLine{"ResizeToTheLargest", "resize 4000 4000", make(Kind::Resize, sized(4000, 4000))},
@@ -136,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"KeyWithTooManyWords", "key play 39 1 1", "key needs"},
                       BadLine{"TickOfNoTimer", "tick twice", "no timer named 'twice'"},
                       BadLine{"TickWithoutTimer", "tick", "tick needs"},
+                      BadLine{"TickRunOfNone", "tick instant 0", "'0' is not a number from 1 to 115200"},
+                      BadLine{"TickRunTooLong", "tick onesec 115201", "'115201' is not a number from 1 to 115200"},
+                      BadLine{"TickRunNotANumber", "tick instant many", "'many' is not a number"},
+                      BadLine{"TickRunWithExtraWords", "tick instant 3 4", "tick needs"},
+                      BadLine{"ClickOfNoControl", "click play Image1", "no control named 'Image1'"},
+                      BadLine{"ClickInTheMenu", "click menu Picture1", "click needs the play window"},
+                      BadLine{"ClickWithoutControl", "click play", "click needs"},
                       BadLine{"ResizeNegative", "resize -1 300",
                               "resize: the width '-1' is not a whole number of pixels from 0 to 4000"},
                       BadLine{"ResizeTooLarge", "resize 300 4001",
@@ -178,6 +203,8 @@ TEST(CommandNeedsPlay, ExactlyWhenItNamesThePlayWindow)
     EXPECT_TRUE(needs("tick onesec"));
     EXPECT_TRUE(needs("resize 300 200"));
     EXPECT_TRUE(needs("close play"));
+    EXPECT_TRUE(needs("click play pBar"));
+    EXPECT_TRUE(needs("tick instant 37"));
     EXPECT_TRUE(needs("screenshot play a.png"));
     EXPECT_FALSE(needs("key menu 13"));
     EXPECT_FALSE(needs("close menu"));

@@ -24,6 +24,7 @@ struct ProgramStart
     QByteArray input = {}; // standard input, closed after it
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::function<void()> inChild = {}; // runs in the child before the program (e.g. a resource limit)
+    QStringList arguments = {};
 };
 
 inline ProgramRun runProgram(const QString &program, const ProgramStart &start = {})
@@ -32,7 +33,7 @@ inline ProgramRun runProgram(const QString &program, const ProgramStart &start =
     process.setProcessEnvironment(start.environment);
     if (start.inChild)
         process.setChildProcessModifier(start.inChild);
-    process.start(program, QStringList());
+    process.start(program, start.arguments);
     EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
     process.write(start.input);
     process.closeWriteChannel();

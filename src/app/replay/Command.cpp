@@ -94,8 +94,8 @@ ParsedLine parseKey(const std::vector<std::string_view> &words)
 
 ParsedLine parseTick(const std::vector<std::string_view> &words)
 {
-    if (words.size() != 2)
-        return SyntaxError{"tick needs one timer, instant or onesec"};
+    if (words.size() < 2 || words.size() > 3)
+        return SyntaxError{"tick needs one timer, instant or onesec, and an optional number of events"};
     Command command;
     command.kind = Command::Kind::Tick;
     if (words[1] == "instant")
@@ -104,6 +104,13 @@ ParsedLine parseTick(const std::vector<std::string_view> &words)
         command.timer = TimerName::OneSec;
     else
         return SyntaxError{"tick: no timer named " + quoted(words[1]) + " (instant or onesec)"};
+    if (words.size() == 3) {
+        const auto count = wholeNumber(words[2]);
+        if (!count || *count < 1 || *count > MaxTickRun)
+            return SyntaxError{"tick: the number of events " + quoted(words[2]) + " is not a number from 1 to "
+                               + std::to_string(MaxTickRun)};
+        command.count = static_cast<int>(*count);
+    }
     return command;
 }
 
@@ -137,6 +144,22 @@ ParsedLine parseClose(const std::vector<std::string_view> &words)
     Command command;
     command.kind = Command::Kind::Close;
     command.window = *window;
+    return command;
+}
+
+ParsedLine parseClick(const std::vector<std::string_view> &words)
+{
+    if (words.size() != 3 || words[1] != "play")
+        return SyntaxError{"click needs the play window and a control, Picture1 or pBar"};
+    Command command;
+    command.kind = Command::Kind::Click;
+    command.window = Window::Play;
+    if (words[2] == "Picture1")
+        command.control = Control::Picture1;
+    else if (words[2] == "pBar")
+        command.control = Control::pBar;
+    else
+        return SyntaxError{"click: no control named " + quoted(words[2]) + " (Picture1 or pBar)"};
     return command;
 }
 
@@ -176,6 +199,8 @@ bool Command::needsPlay() const
     case Kind::Tick:
     case Kind::Resize:
         return true;
+    case Kind::Click:
+        return true;
     case Kind::Key:
     case Kind::Close:
     case Kind::Screenshot:
@@ -201,6 +226,8 @@ ParsedLine parseLine(std::string_view line)
         return parseResize(words);
     if (verb == "close")
         return parseClose(words);
+    if (verb == "click")
+        return parseClick(words);
     if (verb == "state") {
         if (words.size() != 1)
             return SyntaxError{"state takes no words after it"};

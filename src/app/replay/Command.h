@@ -9,25 +9,29 @@ namespace replay {
 
 enum class Window { Menu, Play };
 enum class TimerName { Instant, OneSec };
+enum class Control { Picture1, pBar };
 
 // One line of a script, read but not yet carried out. Which fields count
 // depends on the kind:
 //   Key         window, keyCode, shift
-//   Tick        timer
+//   Tick        timer, count (events in a row)
 //   Resize      width, height (pixels, the play window's client area)
 //   Close       window
+//   Click       window (always Play), control
 //   State       -
 //   Export      path (a folder)
 //   Screenshot  window, path (a PNG file)
 struct Command
 {
-    enum class Kind { Key, Tick, Resize, Close, State, Export, Screenshot };
+    enum class Kind { Key, Tick, Resize, Close, Click, State, Export, Screenshot };
 
     Kind kind = Kind::State;
     Window window = Window::Menu;
     int keyCode = 0;
     int shift = 0;
     TimerName timer = TimerName::Instant;
+    int count = 1;
+    Control control = Control::Picture1;
     int width = 0;
     int height = 0;
     std::string path;
@@ -54,5 +58,9 @@ ParsedLine parseLine(std::string_view line);
 // The largest client area `resize` accepts, in pixels each way: beyond it
 // the playfield's drawing buffer would grow without bound.
 inline constexpr int MaxResizePixels = 4000;
+
+// The most timer events one `tick` line raises: half an hour of physics
+// ticks. A recording splits longer runs over several lines.
+inline constexpr int MaxTickRun = 115200;
 
 } // namespace replay

@@ -80,21 +80,26 @@ bool Driver::runLine(int lineNumber, std::string_view line)
     const auto *command = std::get_if<Command>(&parsed);
     if (!command)
         return true;
+    return runCommand(lineNumber, *command);
+}
+
+bool Driver::runCommand(int lineNumber, const Command &command)
+{
     if (m_ended) {
-        if (command->kind == Command::Kind::State)
+        if (command.kind == Command::Kind::State)
             m_out << "ended" << std::endl;
         return true;
     }
     std::string problem;
-    if (command->needsPlay() && !playOpen()) {
+    if (command.needsPlay() && !playOpen()) {
         problem = "the play window is not open";
     } else {
         try {
-            problem = execute(*command);
+            problem = execute(command);
         } catch (const std::exception &error) {
             // The game would have seen it leave the timer's handler.
-            if (command->kind == Command::Kind::Tick)
-                fail(std::string("the Timer event of ") + (command->timer == TimerName::Instant ? "Instant" : "OneSec")
+            if (command.kind == Command::Kind::Tick)
+                fail(std::string("the Timer event of ") + (command.timer == TimerName::Instant ? "Instant" : "OneSec")
                      + " failed: " + error.what());
             else
                 fail(std::string("the command failed: ") + error.what());
@@ -145,7 +150,7 @@ std::string Driver::execute(const Command &command)
     case Command::Kind::Key:
         return pressKey(command);
     case Command::Kind::Tick:
-        return tick(command.timer);
+        return tick(command.timer, command.count);
     case Command::Kind::Resize:
         level()->resizeClientArea(command.width, command.height);
         return {};
@@ -155,6 +160,8 @@ std::string Driver::execute(const Command &command)
         else
             m_window->close();
         return {};
+    case Command::Kind::Click:
+        return click(command.control);
     case Command::Kind::State:
         m_out << state().format() << std::endl;
         return {};
@@ -181,10 +188,22 @@ std::string Driver::pressKey(const Command &command)
     return {};
 }
 
-std::string Driver::tick(TimerName timer)
+std::string Driver::tick(TimerName timer, int count)
 {
-    display::Timer *t = timer == TimerName::Instant ? level()->Instant() : level()->OneSec();
-    t->fire();
+    // A run of events with nothing in between: no command can come between
+    // them, so the window stays open and nothing needs settling.
+    for (int i = 0; i < count && !m_ended && playOpen(); ++i) {
+        display::Timer *t = timer == TimerName::Instant ? level()->Instant() : level()->OneSec();
+        t->fire();
+    }
+    return {};
+}
+
+// What a click on the control does to the game: the focus moves to it.
+std::string Driver::click(Control control)
+{
+    display::PictureBox *target = control == Control::Picture1 ? level()->Picture1() : level()->pBar();
+    target->setFocus();
     return {};
 }
 
@@ -213,59 +232,12 @@ void Driver::settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (playOpen()) {
-        const display::PictureBox *field = level()->Picture1();
-        m_scaleWidth = field->scaleWidth();
-        m_scaleHeight = field->scaleHeight();
-        m_paintsNow = field->paintCount();
-        m_playfieldSeen = true;
-    } else if (m_playfieldSeen) {
-        // The playfield went with its window; its count stays in the total.
-        m_paintsBefore += m_paintsNow;
-        m_paintsNow = 0;
-        m_playfieldSeen = false;
-    }
+    m_watch.note(*m_window);
 }
 
 StateLine Driver::state() const
 {
-    StateLine s;
-    s.xPosX = m_shared.xPosX;
-    s.xPosY = m_shared.xPosY;
-    s.xLastX = m_shared.xLastX;
-    s.xLastY = m_shared.xLastY;
-    s.xLastSet = m_shared.xLastSet;
-    s.xLastFrame = m_shared.xLastFrame;
-    s.xFrame = m_shared.xFrame;
-    s.xAnimSet = m_shared.xAnimSet;
-    if (const play::Level *l = level()) {
-        s.xVelY = l->state().xVelY;
-        s.xVelX = l->state().xVelX;
-        s.xFrameStep = l->state().xFrameStep;
-        s.xStamina = l->state().xStamina;
-    }
-    s.xMenuSelect = m_window->xMenuSelect;
-    if (const display::ImageControl *cursor = m_window->iCursor())
-        s.cursorTop = cursor->top();
-    s.menuMinimized = m_window->windowState() == 1;
-    s.playOpen = playOpen();
-    s.scaleWidth = m_scaleWidth;
-    s.scaleHeight = m_scaleHeight;
-    s.beeps = m_platform.beeps();
-    s.paints = m_paintsBefore;
-    if (s.playOpen) {
-        const play::Level &l = *level();
-        s.caption = l.caption();
-        s.paints += l.Picture1()->paintCount();
-        if (l.Picture1()->hasFocus())
-            s.focus = StateLine::Focus::Picture1;
-        else if (l.pBar()->hasFocus())
-            s.focus = StateLine::Focus::pBar;
-        // The physics tick reads the size afresh; so does the state line.
-        s.scaleWidth = l.Picture1()->scaleWidth();
-        s.scaleHeight = l.Picture1()->scaleHeight();
-    }
-    return s;
+    return m_watch.read(m_platform, m_shared, *m_window);
 }
 
 } // namespace replay

@@ -3,6 +3,7 @@
 
 #include "Command.h"
 #include "StateLine.h"
+#include "StateWatch.h"
 #include "display/Platform.h"
 #include "play/SharedState.h"
 
@@ -27,9 +28,11 @@ namespace replay {
 // platform, mShared and the menu window) with the timers stopped, so time
 // passes only when a `tick` line fires a timer. start() shows the menu as
 // the program starts; then each line of the script is read and carried out
-// in turn by runLine(), or all of standard input by run(). Keys take the
-// path a real key takes: a Qt key event to the focused control, through the
-// display layer's key translation to the window's handlers.
+// in turn by runLine(), or all of standard input by run(); the play-back
+// of a recording hands it commands it has read, each when it is due, by
+// runCommand(). Keys take the path a real key takes: a Qt key event to the
+// focused control, through the display layer's key translation to the
+// window's handlers.
 //
 // State lines go to `out`, errors to `err` as "error: line N: ...". A line
 // in error changes nothing. Once the program has ended (Quit, or the menu
@@ -54,6 +57,9 @@ public:
 
     // Carries out one script line; false when the line is in error.
     bool runLine(int lineNumber, std::string_view line);
+    // Carries out a command read from line `lineNumber`; false when it is
+    // in error.
+    bool runCommand(int lineNumber, const Command &command);
     // Runs every line of `in`; the exit status: 1 if any line was in
     // error, else 0.
     int run(std::istream &in);
@@ -73,7 +79,8 @@ private:
     // Why a command cannot be carried out now; empty when it was.
     std::string execute(const Command &command);
     std::string pressKey(const Command &command);
-    std::string tick(TimerName timer);
+    std::string tick(TimerName timer, int count);
+    std::string click(Control control);
     std::string screenshot(Window window, const std::string &path);
     void settle();
     bool playOpen() const;
@@ -89,15 +96,7 @@ private:
     std::vector<std::string> m_reports; // since the last line
     std::string m_failure;              // what ended the game, until it is shown
     bool m_failed = false;
-
-    // What the playfield showed while the play window was last open: its
-    // size as the physics tick reads it, and the pictures painted on it by
-    // the playfields of earlier openings.
-    bool m_playfieldSeen = false;
-    double m_scaleWidth = 0;
-    double m_scaleHeight = 0;
-    int m_paintsBefore = 0;
-    int m_paintsNow = 0;
+    StateWatch m_watch;
 };
 
 } // namespace replay

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "Recorder.h"
+
+#include "display/Platform.h"
+#include "menu/Window.h"
+#include "play/Level.h"
+
+#include <QTimer>
+
+namespace record {
+
+namespace {
+
+const char *timerWord(replay::TimerName timer)
+{
+    return timer == replay::TimerName::Instant ? "instant" : "onesec";
+}
+
+std::string keyLine(const char *window, int keyCode, int shift)
+{
+    std::string line = std::string("key ") + window + " " + std::to_string(keyCode);
+    if (shift != 0)
+        line += " " + std::to_string(shift);
+    return line;
+}
+
+} // namespace
+
+Recorder::Recorder(LineSink &sink, const display::Platform &platform, const play::SharedState &mShared,
+                   const menu::Window &window, std::function<void(const std::string &)> warn)
+    : m_sink(sink)
+    , m_platform(platform)
+    , m_shared(mShared)
+    , m_window(window)
+    , m_warn(std::move(warn))
+{
+}
+
+Recorder::~Recorder() = default;
+
+void Recorder::begin(const std::string &version, const std::string &when)
+{
+    write("# hopsel " + version + " recording, started " + when);
+    flush();
+}
+
+bool Recorder::isMenu(const display::Form &form) const
+{
+    return &form == &m_window;
+}
+
+bool Recorder::isPlay(const display::Form &form) const
+{
+    return m_window.level() && &form == m_window.level();
+}
+
+void Recorder::keyDown(const display::Form &form, const display::PictureBox *, int keyCode, int shift)
+{
+    // Keys the game has no code for reach its handlers as 0 and do nothing.
+    if (m_finished || keyCode == 0)
+        return;
+    nextEvent();
+    if (isMenu(form))
+        holdMenuLine(keyLine("menu", keyCode, shift));
+    else if (isPlay(form))
+        write(keyLine("play", keyCode, shift));
+}
+
+void Recorder::timerEvent(const display::Form &form, const display::Timer &timer)
+{
+    if (m_finished || !isPlay(form))
+        return;
+    const play::Level &level = *m_window.level();
+    const replay::TimerName name = &timer == level.Instant() ? replay::TimerName::Instant : replay::TimerName::OneSec;
+    if (m_run && m_run->timer == name && m_run->count < replay::MaxTickRun) {
+        ++m_run->count;
+        return;
+    }
+    nextEvent();
+    // Ten times a second of play: whatever happened until now goes to disk.
+    if (name == replay::TimerName::OneSec)
+        flush();
+    m_run = TickRun{name, 1};
+}
+
+void Recorder::resized(const display::Form &form, QSize clientSize)
+{
+    if (m_finished || !isPlay(form) || m_playSize == clientSize)
+        return;
+    nextEvent();
+    m_playSize = clientSize;
+    write("resize " + std::to_string(clientSize.width()) + " " + std::to_string(clientSize.height()));
+}
+
+void Recorder::focusClicked(const display::Form &form, const display::PictureBox &control)
+{
+    if (m_finished || !isPlay(form))
+        return;
+    nextEvent();
+    write(std::string("click play ") + (&control == m_window.level()->pBar() ? "pBar" : "Picture1"));
+}
+
+void Recorder::closed(const display::Form &form)
+{
+    if (m_finished)
+        return;
+    nextEvent();
+    if (isMenu(form)) {
+        holdMenuLine("close menu");
+        return;
+    }
+    if (isPlay(form)) {
+        write("close play");
+        // The next opening starts with the size the window opens with.
+        m_playSize.reset();
+        flush();
+    }
+}
+
+void Recorder::nextEvent()
+{
+    releaseHeld();
+    writeRun();
+    m_watch.note(m_window);
+}
+
+// A key or close of the menu may end the game; then the closing state line
+// must come before it. So it waits until its event has been handled.
+void Recorder::holdMenuLine(std::string line)
+{
+    writeRun();
+    m_stateBeforeHeld = stateNow();
+    m_held = std::move(line);
+    QTimer::singleShot(0, &m_context, [this] { releaseHeld(); });
+}
+
+void Recorder::releaseHeld()
+{
+    if (!m_held || m_finished)
+        return;
+    write(*m_held);
+    m_held.reset();
+    flush();
+}
+
+std::string Recorder::stateNow()
+{
+    m_watch.note(m_window);
+    return m_watch.read(m_platform, m_shared, m_window).format();
+}
+
+void Recorder::finish()
+{
+    if (m_finished)
+        return;
+    writeRun();
+    if (m_platform.ended() && m_held) {
+        // The held line ended the game: the state is the one before it.
+        write("# " + m_stateBeforeHeld);
+        write("state");
+        write(*m_held);
+    } else if (m_platform.ended()) {
+        // An error left one of the game's handlers; the replay says so.
+        write("# ended");
+        write("state");
+    } else {
+        if (m_held)
+            write(*m_held);
+        write("# " + stateNow());
+        write("state");
+    }
+    m_held.reset();
+    flush();
+    m_finished = true;
+}
+
+void Recorder::writeRun()
+{
+    if (!m_run)
+        return;
+    std::string line = std::string("tick ") + timerWord(m_run->timer);
+    if (m_run->count > 1)
+        line += " " + std::to_string(m_run->count);
+    m_run.reset();
+    write(line);
+}
+
+void Recorder::write(const std::string &line)
+{
+    if (!m_stopped)
+        m_sink.append(line);
+}
+
+void Recorder::flush()
+{
+    if (m_stopped || m_sink.flush())
+        return;
+    m_stopped = true;
+    if (m_warn)
+        m_warn(m_sink.error() + "; the recording stops here, the game goes on");
+}
+
+} // namespace record

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "StateWatch.h"
+
+#include "display/ImageControl.h"
+#include "display/PictureBox.h"
+#include "display/Platform.h"
+#include "menu/Window.h"
+#include "play/Level.h"
+#include "play/SharedState.h"
+
+namespace replay {
+
+namespace {
+
+bool playOpen(const menu::Window &window)
+{
+    return window.level() && window.level()->isLoaded();
+}
+
+} // namespace
+
+void StateWatch::note(const menu::Window &window)
+{
+    if (playOpen(window)) {
+        const display::PictureBox *field = window.level()->Picture1();
+        m_scaleWidth = field->scaleWidth();
+        m_scaleHeight = field->scaleHeight();
+        m_paintsNow = field->paintCount();
+        m_playfieldSeen = true;
+    } else if (m_playfieldSeen) {
+        // The playfield went with its window; its count stays in the total.
+        m_paintsBefore += m_paintsNow;
+        m_paintsNow = 0;
+        m_playfieldSeen = false;
+    }
+}
+
+StateLine StateWatch::read(const display::Platform &platform, const play::SharedState &mShared,
+                           const menu::Window &window) const
+{
+    StateLine s;
+    s.xPosX = mShared.xPosX;
+    s.xPosY = mShared.xPosY;
+    s.xLastX = mShared.xLastX;
+    s.xLastY = mShared.xLastY;
+    s.xLastSet = mShared.xLastSet;
+    s.xLastFrame = mShared.xLastFrame;
+    s.xFrame = mShared.xFrame;
+    s.xAnimSet = mShared.xAnimSet;
+    if (const play::Level *l = window.level()) {
+        s.xVelY = l->state().xVelY;
+        s.xVelX = l->state().xVelX;
+        s.xFrameStep = l->state().xFrameStep;
+        s.xStamina = l->state().xStamina;
+    }
+    s.xMenuSelect = window.xMenuSelect;
+    if (const display::ImageControl *cursor = window.iCursor())
+        s.cursorTop = cursor->top();
+    s.menuMinimized = window.windowState() == 1;
+    s.playOpen = playOpen(window);
+    s.scaleWidth = m_scaleWidth;
+    s.scaleHeight = m_scaleHeight;
+    s.beeps = platform.beeps();
+    s.paints = m_paintsBefore;
+    if (s.playOpen) {
+        const play::Level &l = *window.level();
+        s.caption = l.caption();
+        s.paints += l.Picture1()->paintCount();
+        if (l.Picture1()->hasFocus())
+            s.focus = StateLine::Focus::Picture1;
+        else if (l.pBar()->hasFocus())
+            s.focus = StateLine::Focus::pBar;
+        // The physics tick reads the size afresh; so does the state line.
+        s.scaleWidth = l.Picture1()->scaleWidth();
+        s.scaleHeight = l.Picture1()->scaleHeight();
+    }
+    return s;
+}
+
+} // namespace replay

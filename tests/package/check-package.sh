@@ -78,7 +78,7 @@ build_deb() {
 # architecture: libqt6core6t64:amd64 -> libqt6core6t64.
 library_package() {
     local soname=$1 packages
-    packages="$(dpkg -S "*/$soname" 2>/dev/null | awk -F': ' 'NF == 2 {sub(/:.*/, "", $1); print $1}' | sort -u)"
+    packages="$(dpkg -S "*/$soname" 2>/dev/null | awk -F': ' 'NF == 2 && $1 !~ / / {sub(/:.*/, "", $1); print $1}' | sort -u)"
     [[ -n "$packages" ]] || fail "no installed package holds $soname"
     [[ $(wc -l <<<"$packages") -eq 1 ]] || fail "more than one package holds $soname: $packages"
     echo "$packages"

@@ -14,6 +14,9 @@ build="${HOPSEL_BUILD_DIR:-$root/build}"
 tests=false
 [[ "${1:-}" == "--tests" ]] && tests=true
 
+# Only names that Debian 12 and 13 both have: libclang-rt-dev is the runtime
+# (sanitizers, libFuzzer) of whatever clang is the release's default.
+#
 # qt6-wayland: on a Wayland desktop the game's windows are the
 # compositor's own, not X windows by way of Xwayland. The bell is the
 # desktop's event sound: libcanberra plays it, libcanberra-pulse reaches
@@ -31,7 +34,7 @@ if $tests; then
                xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
-               clang libclang-rt-14-dev llvm)
+               clang libclang-rt-dev llvm)
 fi
 
 sudo_if_needed() {
@@ -49,6 +52,20 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     sudo_if_needed apt-get update -q
+    # Name what the package sources lack instead of apt's bare "Unable to
+    # locate package".
+    unavailable=()
+    for package in "${missing[@]}"; do
+        candidate="$(apt-cache policy "$package" 2>/dev/null | awk '$1 == "Candidate:" {print $2}')"
+        if [[ -z "$candidate" || "$candidate" == "(none)" ]]; then
+            unavailable+=("$package")
+        fi
+    done
+    if ((${#unavailable[@]})); then
+        echo "setup.sh: this system's package sources offer no ${unavailable[*]};" \
+            "Hopsel is tested on Debian 12 and 13, see the README" >&2
+        exit 1
+    fi
     sudo_if_needed apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 

@@ -26,8 +26,11 @@ namespace {
 
 // Qt's widget library is built without exception support: an exception
 // thrown through its frames skips their clean-up and leaks a few bytes
-// (a QPointer's count). The program ends right after, so that is harmless;
-// the leak checker is told to look away while the key goes through.
+// (the widget's QPointer count). The program ends right after, so that is
+// harmless. The count is made the first time anything watches the widget,
+// which depends on Qt's version: while the key goes through, or already
+// when the title is set (its accessibility object). So the leak checker
+// looks away from the widget's creation to the end of the throw.
 struct LeaksIgnored
 {
 #ifdef HOPSEL_LEAK_CHECKS
@@ -61,16 +64,14 @@ struct Guarded : ::testing::Test
 
 TEST_F(Guarded, AKeyHandlerThatThrowsIsReportedOnceByEventAndError)
 {
+    const LeaksIgnored whileTheWidgetThrowsThroughQt;
     ThrowingWidget widget;
     widget.setObjectName("Picture1");
     widget.setWindowTitle("Form1");
-    {
-        const LeaksIgnored whileThrowingThroughQt;
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        EXPECT_FALSE(QCoreApplication::sendEvent(&widget, &key));
-        QKeyEvent again(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-        QCoreApplication::sendEvent(&widget, &again);
-    }
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&widget, &key));
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &again);
 
     ASSERT_EQ(failures.size(), 1u) << "only the first error is the cause";
     EXPECT_EQ(failures[0], "the KeyPress event of a QWidget named Picture1 in the window \"Form1\" failed: "

@@ -82,7 +82,8 @@ QProcessEnvironment withoutRuntimeFolder()
 }
 
 // Closing the play window makes Qt's offscreen platform note that it cannot
-// raise the menu; a missing runtime folder makes Qt note where it goes.
+// raise the menu, and a missing runtime folder makes Qt note where it goes
+// (in Qt 6.4 and 6.8; the words are Qt's).
 const QByteArray noisyScript = "key menu 13\nclose play\nkey menu 13\nclose play\nstate\n";
 
 TEST(ReplayErrorStream, CarriesNothingButErrorLinesByDefault)
@@ -98,7 +99,11 @@ TEST(ReplayErrorStream, CarriesQtsOwnNotesWhenAskedFor)
     environment.insert("HOPSEL_QT_MESSAGES", "1");
     const ProgramRun run = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = noisyScript, .environment = environment});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.err.contains("raise()")) << run.err.toStdString();
+    // Which notes Qt gives here, and in which words, changes between its
+    // versions; that they come through, and that none is taken for one of
+    // ours, does not.
+    EXPECT_FALSE(run.err.isEmpty()) << "Qt's notes are let through";
+    EXPECT_FALSE(run.err.contains("error:")) << run.err.toStdString();
 }
 
 TEST(ReplayErrorStream, APictureThatCannotBeDecodedIsAnErrorLineOfItsCommand)

@@ -10,8 +10,9 @@
 #                                            expected files and dependencies
 #   check-package.sh lintian  DEB            lintian finds no error
 #   check-package.sh starts   DEB SCRATCH    the packaged game, unpacked into
-#                                            SCRATCH, starts on the offscreen
-#                                            platform and runs until killed
+#                                            SCRATCH, shows its menu window in
+#                                            a private Xvfb and runs until
+#                                            killed
 set -euo pipefail
 
 app_id=io.github.hopsel.Hopsel
@@ -73,6 +74,16 @@ build_deb() {
     [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single hopsel_*.deb in $out"
 }
 
+# The installed package that holds a shared library, without its
+# architecture: libqt6core6t64:amd64 -> libqt6core6t64.
+library_package() {
+    local soname=$1 packages
+    packages="$(dpkg -S "*/$soname" 2>/dev/null | awk -F': ' 'NF == 2 && $1 !~ / / {sub(/:.*/, "", $1); print $1}' | sort -u)"
+    [[ -n "$packages" ]] || fail "no installed package holds $soname"
+    [[ $(wc -l <<<"$packages") -eq 1 ]] || fail "more than one package holds $soname: $packages"
+    echo "$packages"
+}
+
 check_contents() {
     local deb=$1
     local expected
@@ -87,10 +98,15 @@ check_contents() {
     local depends recommends
     depends="$(dpkg-deb -f "$deb" Depends)"
     recommends="$(dpkg-deb -f "$deb" Recommends)"
-    # The libraries the game links, from dpkg-shlibdeps: Qt, and libcanberra
-    # and GLib for the bell.
-    for library in libqt6core6 libqt6gui6 libqt6widgets6 libcanberra0 libglib2.0-0; do
-        grep -q "\(^\|[ ,]\)$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
+    # The game needs these libraries (Qt, and libcanberra and GLib for the
+    # bell); Depends must name the package that holds each on this system,
+    # whatever the release calls it (Debian 13's libqt6core6t64 is Debian
+    # 12's libqt6core6, rebuilt for a 64-bit time_t).
+    local soname package
+    for soname in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libcanberra.so.0 libglib-2.0.so.0; do
+        package="$(library_package "$soname")"
+        grep -Eq "(^|[ ,|])$package( |,|\$)" <<<"$depends" ||
+            fail "Depends lacks $package, which holds $soname: $depends"
     done
     local expected_recommends="qt6-wayland, libcanberra-pulse, sound-theme-freedesktop"
     [[ "$recommends" == "$expected_recommends" ]] ||
@@ -112,36 +128,48 @@ check_starts() {
     mkdir -p "$scratch"
     dpkg-deb -x "$deb" "$scratch/root"
     local log="$scratch/hopsel.log"
-    # Qt's accessibility log names the menu window once it is shown.
-    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="qt.accessibility.cache=true" HOPSEL_QT_MESSAGES=1 \
-        "$scratch/root/usr/games/hopsel" >"$log" 2>&1 &
-    local pid=$!
-    local shown=false
+    # Both stop with this script, however it ends.
+    xvfb="" game=""
+    trap 'kill $game $xvfb 2>/dev/null || true' EXIT
+    # A private X server; the game has started when its menu window shows.
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    xvfb=$!
+    local display=""
     for _ in $(seq 600); do
-        if grep -q 'name="Hopsel ;)"' "$log"; then
-            shown=true
-            break
-        fi
-        kill -0 "$pid" 2>/dev/null || break
+        display="$(cat "$scratch/display")"
+        [[ "$display" =~ ^[0-9]+$ ]] && break
+        kill -0 "$xvfb" 2>/dev/null || break
         sleep 0.1
     done
-    if ! kill -0 "$pid" 2>/dev/null; then
+    [[ "$display" =~ ^[0-9]+$ ]] || { cat "$scratch/xvfb.log" >&2; fail "Xvfb did not start"; }
+
+    env -u WAYLAND_DISPLAY DISPLAY=":$display" QT_QPA_PLATFORM=xcb HOPSEL_QT_MESSAGES=1 \
+        "$scratch/root/usr/games/hopsel" >"$log" 2>&1 &
+    game=$!
+    local window=""
+    for _ in $(seq 600); do
+        window="$(DISPLAY=":$display" xdotool search --onlyvisible --name '^Hopsel ;\)$' 2>/dev/null || true)"
+        [[ -n "$window" ]] && break
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! kill -0 "$game" 2>/dev/null; then
         local status=0
-        wait "$pid" || status=$?
+        wait "$game" || status=$?
         cat "$log" >&2
         fail "the packaged hopsel ended by itself with status $status"
     fi
-    if ! $shown; then
-        kill "$pid"
+    if [[ -z "$window" ]]; then
         cat "$log" >&2
-        fail "the packaged hopsel showed no menu window within a minute"
+        fail "the packaged hopsel showed no window \"Hopsel ;)\" within a minute"
     fi
-    kill -TERM "$pid"
+    kill -TERM "$game"
     local status=0
-    wait "$pid" || status=$?
+    wait "$game" || status=$?
+    game=""
     # 128 + SIGTERM: it was still running when it was stopped.
     [[ $status -eq 143 ]] || fail "the packaged hopsel ended with status $status, not by the signal"
-    echo "the packaged hopsel showed its menu window and ran until it was stopped"
+    echo "the packaged hopsel showed its menu window \"Hopsel ;)\" and ran until it was stopped"
 }
 
 case "${1:-}" in

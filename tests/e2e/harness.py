@@ -14,7 +14,6 @@ Keys are real X key events from xdotool; screenshots come from ImageMagick's
 milliseconds of each other, read the window's pixels straight from the
 server with GetImage.
 """
-import ctypes
 import os
 import shutil
 import signal
@@ -25,6 +24,8 @@ import time
 from Xlib import X, display, error
 from Xlib.protocol import event as xevent
 
+import child
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCREEN = (1280, 1024)
 # The menu's cursor stands beside the entries, left of the labels: in the
@@ -32,11 +33,6 @@ SCREEN = (1280, 1024)
 # below. The cursor picture is 87 x 76 pixels.
 CURSOR_BAND = (20, 168, 115, 466)
 CURSOR_SIZE = (87, 76)
-_PR_SET_PDEATHSIG = 1
-
-
-def _die_with_parent():
-    ctypes.CDLL("libc.so.6", use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 class Failure(AssertionError):
@@ -127,7 +123,7 @@ def parse_ppm(data):
     return Image(width, height, data[pos:pos + 3 * width * height])
 
 
-class Desktop:
+class Desktop(child.Service):
     def __init__(self, program, window_manager="tiny", arguments=()):
         self.program = program
         self.arguments = list(arguments)
@@ -139,24 +135,15 @@ class Desktop:
 
     # -- life cycle --------------------------------------------------------
 
-    def __enter__(self):
+    def open(self):
         for tool in ("Xvfb", "xdotool", "import"):
             check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
         check(os.access(self.program, os.X_OK), "no program at " + self.program)
         signal.signal(signal.SIGTERM, self._on_signal)
         signal.signal(signal.SIGINT, self._on_signal)
-        try:
-            self._start_server()
-            self._start_window_manager()
-            self.game = self._spawn([self.program] + self.arguments, stdout=subprocess.DEVNULL)
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
+        self._start_server()
+        self._start_window_manager()
+        self.game = self._spawn([self.program] + self.arguments, stdout=subprocess.DEVNULL)
 
     def _on_signal(self, signum, frame):
         self.close()
@@ -170,13 +157,7 @@ class Desktop:
                 pass
             self.x = None
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=3)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            child.stop(process, patience=3)
         self.processes = []
         if hasattr(self.window_manager, "stop"):
             self.window_manager.stop()
@@ -186,18 +167,19 @@ class Desktop:
         return self._spawn(argv, **kwargs)
 
     def _spawn(self, argv, **kwargs):
-        process = subprocess.Popen(argv, env=self.env, preexec_fn=_die_with_parent, **kwargs)
+        return self.own(child.spawn(argv, env=self.env, **kwargs))
+
+    def own(self, process):
+        """Takes a started process down with this desktop; returns it."""
         self.processes.append(process)
         return process
 
     def _start_server(self):
         read_end, write_end = os.pipe()
-        server = subprocess.Popen(
+        self.own(child.spawn(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
              "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), preexec_fn=_die_with_parent,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(server)
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end, "rb") as pipe:
             number = pipe.readline().strip()

@@ -22,7 +22,8 @@ import subprocess
 import tempfile
 import threading
 
-from harness import Failure, check, wait_for, _die_with_parent, PATIENCE
+import child
+from harness import Failure, check, wait_for, PATIENCE
 
 RATE = 48000
 WINDOW = RATE // 100  # samples in 10 ms
@@ -38,14 +39,14 @@ def dbfs(value):
     return 20 * math.log10(value / 32768.0) if value > 0 else float("-inf")
 
 
-class SoundServer:
+class SoundServer(child.Service):
     def __init__(self):
         self.folder = None
         self.server = None
         self.log = None
         self.client_env = None
 
-    def __enter__(self):
+    def open(self):
         for tool in ("pulseaudio", "pactl", "parec"):
             check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
         self.folder = tempfile.mkdtemp(prefix="hopsel-sound-")
@@ -58,23 +59,14 @@ class SoundServer:
         self.client_env = dict(PULSE_SERVER="unix:" + socket, PULSE_RUNTIME_PATH=own["PULSE_RUNTIME_PATH"],
                                PULSE_COOKIE=os.path.join(self.folder, "cookie"))
         self.log = open(os.path.join(self.folder, "pulseaudio.log"), "w")
-        self.server = subprocess.Popen(
+        self.server = child.spawn(
             ["pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--system=no",
              "--exit-idle-time=-1", "--realtime=no", "--high-priority=no", "--log-target=stderr",
              "--log-level=warning",
              "-L", "module-null-sink sink_name=%s rate=%d" % (SINK, RATE),
              "-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % socket],
-            env=server_env, stdout=self.log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
-        try:
-            wait_for("the sound server to answer", self._answers)
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
+            env=server_env, stdout=self.log, stderr=subprocess.STDOUT)
+        wait_for("the sound server to answer", self._answers)
 
     def env(self, base):
         """base with this server's client variables."""
@@ -87,20 +79,10 @@ class SoundServer:
         return done.returncode == 0 and SINK in done.stdout
 
     def log_tail(self):
-        try:
-            with open(os.path.join(self.folder, "pulseaudio.log")) as log:
-                return log.read()[-1500:]
-        except OSError:
-            return "(no log)"
+        return child.log_tail(self.folder and os.path.join(self.folder, "pulseaudio.log"))
 
     def close(self):
-        if self.server and self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        child.stop(self.server)
         self.server = None
         if self.log:
             self.log.close()
@@ -110,7 +92,7 @@ class SoundServer:
             self.folder = None
 
 
-class Ear:
+class Ear(child.Service):
     """Records the server's null sink; levels() are (peak, rms) pairs in
     dBFS, one for every 10 ms recorded so far."""
 
@@ -121,24 +103,20 @@ class Ear:
         self.lock = threading.Lock()
         self.windows = []
 
-    def __enter__(self):
-        self.process = subprocess.Popen(
+    def open(self):
+        self.process = child.spawn(
             ["parec", "--device=%s.monitor" % SINK, "--raw", "--format=s16le", "--rate=%d" % RATE,
              "--channels=1", "--latency-msec=10"],
-            env=self.server.env(os.environ), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-            preexec_fn=_die_with_parent)
+            env=self.server.env(os.environ), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
         # The recording runs once the first samples are in.
         wait_for("the recording to start", lambda: self.mark() > 0)
-        return self
 
-    def __exit__(self, *exc):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.reader.join(timeout=5)
-        return False
+    def close(self):
+        child.stop(self.process)
+        if self.reader is not None:
+            self.reader.join(timeout=5)
 
     def _read(self):
         size = 2 * WINDOW

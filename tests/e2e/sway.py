@@ -23,8 +23,9 @@ import shutil
 import subprocess
 import tempfile
 
+import child
 import harness
-from harness import Failure, check, parse_ppm, wait_for, _die_with_parent
+from harness import Failure, check, parse_ppm, wait_for
 
 OUTPUT = (1280, 1024)
 CONFIG = """\
@@ -41,7 +42,7 @@ def _client_rect(view):
     return rect["x"] + inner["x"], rect["y"] + inner["y"], inner["width"], inner["height"]
 
 
-class Sway:
+class Sway(child.Service):
     def __init__(self, program):
         self.program = program
         self.base = None
@@ -49,26 +50,18 @@ class Sway:
         self.game = None
         self.user = {}
         self.env = None
+        self.log_path = None
 
     # -- life cycle --------------------------------------------------------
 
-    def __enter__(self):
+    def open(self):
         for tool in ("sway", "swaymsg", "grim", "wtype"):
             check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
         check(os.access(self.program, os.X_OK), "no program at " + self.program)
-        try:
-            self._prepare()
-            self._start_sway()
-            self.game = subprocess.Popen([self.program], env=dict(self.env, QT_QPA_PLATFORM="wayland"),
-                                         stdout=subprocess.DEVNULL, preexec_fn=_die_with_parent, **self.user)
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
+        self._prepare()
+        self._start_sway()
+        self.game = child.spawn([self.program], env=dict(self.env, QT_QPA_PLATFORM="wayland"),
+                                stdout=subprocess.DEVNULL, **self.user)
 
     def _prepare(self):
         self.base = tempfile.mkdtemp(prefix="hopsel-sway-")
@@ -99,8 +92,8 @@ class Sway:
     def _start_sway(self):
         self.log_path = os.path.join(self.base, "sway.log")
         with open(self.log_path, "w") as log:
-            self.sway = subprocess.Popen(["sway", "-c", self.config], env=self.env, stdout=log,
-                                         stderr=subprocess.STDOUT, preexec_fn=_die_with_parent, **self.user)
+            self.sway = child.spawn(["sway", "-c", self.config], env=self.env, stdout=log,
+                                    stderr=subprocess.STDOUT, **self.user)
         runtime = self.env["XDG_RUNTIME_DIR"]
 
         def sockets():
@@ -121,21 +114,11 @@ class Sway:
         check(self.sway.poll() is None, "sway ended (status %s): %s" % (self.sway.poll(), self.log_tail()))
 
     def log_tail(self):
-        try:
-            with open(self.log_path) as log:
-                return log.read()[-1500:]
-        except (OSError, AttributeError):
-            return "(no log)"
+        return child.log_tail(self.log_path)
 
     def close(self):
         for process in (self.game, self.sway):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            child.stop(process)
         self.game = self.sway = None
         if self.base:
             shutil.rmtree(self.base, ignore_errors=True)

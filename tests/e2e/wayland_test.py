@@ -25,13 +25,14 @@ import subprocess
 import sys
 import tempfile
 
-from harness import Failure, check, wait_for, _die_with_parent
+import child
+from harness import Failure, check, wait_for
 
 MENU = "Hopsel ;)"
 SOCKET = "hopsel-e2e"
 
 
-class Compositor:
+class Compositor(child.Service):
     """A private weston on the headless back end, in its own runtime
     directory, gone with the with-block (or with this process)."""
 
@@ -40,8 +41,9 @@ class Compositor:
         self.runtime = None
         self.weston = None
         self.env = None
+        self.log = None
 
-    def __enter__(self):
+    def open(self):
         for tool in ("weston", "weston-debug", "weston-screenshooter"):
             check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
         self.runtime = tempfile.mkdtemp(prefix="hopsel-wayland-")
@@ -56,43 +58,27 @@ class Compositor:
             ini.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
                       "focus-animation=none\n")
         # --debug lets weston-debug and weston-screenshooter ask what is shown.
-        self.weston = subprocess.Popen(
+        self.weston = child.spawn(
             ["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--use-pixman",
              "--width=1024", "--height=768", "--idle-time=0", "--config=" + config, "--debug"],
-            env=self.env, stdout=self.log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
-        try:
-            wait_for("weston to show its desktop", lambda: self._alive() and self.scene() is not None,
-                     timeout=30)
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        wait_for("weston to show its desktop", lambda: self._alive() and self.scene() is not None,
+                 timeout=30)
 
     def _alive(self):
         check(self.weston.poll() is None, "weston ended: %s" % self.log_tail())
         return True
 
     def log_tail(self):
-        try:
-            with open(os.path.join(self.runtime, "weston.log")) as log:
-                return log.read()[-1500:]
-        except OSError:
-            return "(no log)"
+        return child.log_tail(self.runtime and os.path.join(self.runtime, "weston.log"))
 
     def close(self):
-        if self.weston and self.weston.poll() is None:
-            self.weston.terminate()
-            try:
-                self.weston.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.weston.kill()
-                self.weston.wait()
-        if self.runtime:
+        child.stop(self.weston)
+        self.weston = None
+        if self.log:
             self.log.close()
+            self.log = None
+        if self.runtime:
             shutil.rmtree(self.runtime, ignore_errors=True)
             self.runtime = None
 
@@ -123,8 +109,8 @@ class Session:
     """hopsel-wayland-session on the compositor: lines in, "done" out."""
 
     def __init__(self, program, env):
-        self.process = subprocess.Popen([program], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         text=True, bufsize=1, preexec_fn=_die_with_parent)
+        self.process = child.spawn([program], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   text=True, bufsize=1)
 
     def read_line(self, timeout=30):
         ready, _, _ = select.select([self.process.stdout], [], [], timeout)

@@ -17,7 +17,8 @@ import tempfile
 
 from Xlib import X
 
-from harness import PATIENCE, check, wait_for, _die_with_parent
+import child
+from harness import PATIENCE, check, wait_for
 
 
 class Xfwm4:
@@ -32,17 +33,14 @@ class Xfwm4:
                    XDG_CACHE_HOME=os.path.join(self.home, "cache"),
                    XDG_DATA_HOME=os.path.join(self.home, "data"))
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-                               env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                               preexec_fn=_die_with_parent)
-        desktop.processes.append(bus)
+        bus = desktop.own(child.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
+                                      env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
         address = bus.stdout.readline().strip()
         check(address, "the private D-Bus session bus did not start")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         log = open(os.path.join(self.home, "xfwm4.log"), "w")
-        desktop.processes.append(subprocess.Popen(
-            ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"],
-            env=env, stdout=log, stderr=subprocess.STDOUT, preexec_fn=_die_with_parent))
+        desktop.own(child.spawn(["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"],
+                                env=env, stdout=log, stderr=subprocess.STDOUT))
         log.close()
         # xfwm4 names itself on the root window once it manages the screen,
         # and owns the compositing manager selection once it composites; a
@@ -66,11 +64,7 @@ class Xfwm4:
         wait_for(what, alive_and, timeout=PATIENCE)
 
     def log_tail(self):
-        try:
-            with open(os.path.join(self.home, "xfwm4.log")) as log:
-                return log.read()[-1500:]
-        except OSError:
-            return "(no log)"
+        return child.log_tail(self.home and os.path.join(self.home, "xfwm4.log"))
 
     def stop(self):
         if self.home:

@@ -16,14 +16,14 @@ Usage: python3 fit_weston_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 """
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
 
 import fit
-from harness import Failure, check, parse_ppm, wait_for
-from wayland_test import MENU, Compositor, Session
+import wayland_test
+from harness import check, parse_ppm, wait_for
+from wayland_test import MENU, Session
 
 VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
@@ -115,10 +115,7 @@ def check_step(compositor, play, what, name):
 
 
 def test(compositor, program):
-    session = Session(program, compositor.env)
-    try:
-        platform = session.read_line()
-        check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
+    with Session(program, compositor.env) as session:
         wait_for("the menu on the screen", lambda: list(views(compositor)) == [MENU], timeout=30, interval=0.1)
         session.send("key menu Return")
         play = PlayWindow(compositor, session)
@@ -133,26 +130,7 @@ def test(compositor, program):
         back = check_step(compositor, play, "after resizing back", "fit-3-back.ppm")
         check(back == first, "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening"
               % (back, first))
-    finally:
-        session.close()
-
-
-def main():
-    program, shots = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
-    try:
-        with Compositor(shots) as compositor:
-            try:
-                test(compositor, program)
-            except Failure:
-                print("weston's log ends:\n" + compositor.log_tail())
-                raise
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("passed")
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(wayland_test.run(test))

@@ -14,6 +14,7 @@ Keys are real X key events from xdotool; screenshots come from ImageMagick's
 milliseconds of each other, read the window's pixels straight from the
 server with GetImage.
 """
+import contextlib
 import os
 import shutil
 import signal
@@ -398,15 +399,37 @@ class Desktop(child.Service):
             return None
 
 
-def run(test, window_manager="tiny", arguments=()):
-    """Runs test(desktop) against the program named on the command line,
-    started with `arguments`."""
-    program = sys.argv[1]
+def verdict(test):
+    """Runs test() as a test program's whole run and returns its exit
+    status: 0 after "passed", 1 after "FAILED:" and why. SIGTERM (ctest's
+    time-out) ends the run as an exit, so every with-block still takes its
+    programs down."""
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(128 + signum))
     try:
-        with Desktop(program, window_manager, arguments) as desktop:
-            test(desktop)
+        test()
     except Failure as failure:
         print("FAILED:", failure)
         return 1
     print("passed")
     return 0
+
+
+@contextlib.contextmanager
+def log_on_failure(name, service):
+    """Shows the end of the service's log when the test inside fails."""
+    try:
+        yield service
+    except Failure:
+        print("%s's log ends:\n%s" % (name, service.log_tail()))
+        raise
+
+
+def run(test, window_manager="tiny", arguments=()):
+    """Runs test(desktop) against the program named on the command line,
+    started with `arguments`."""
+    program = sys.argv[1]
+
+    def on_desktop():
+        with Desktop(program, window_manager, arguments) as desktop:
+            test(desktop)
+    return verdict(on_desktop)

@@ -20,11 +20,10 @@ Usage: python3 sound_test.py x11 PATH-TO-HOPSEL
        python3 sound_test.py wayland PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 """
 import os
-import signal
 import sys
 
 import harness
-from harness import Failure, check, wait_for
+from harness import check, wait_for
 from soundserver import SILENT_DBFS, AUDIBLE_DBFS, Ear, SoundServer, burst, summary
 
 
@@ -92,63 +91,41 @@ def on_x11(program, server):
             steps.before_options = ear.mark()
             desktop.key(menu, "Return")
             judge_options(ear, steps, after_load, load_bell, "X11")
-    try:
-        with harness.Desktop(program) as desktop:
-            test(desktop)
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("passed")
-    return 0
+    with harness.Desktop(program) as desktop:
+        test(desktop)
 
 
 def on_wayland(program, shots, server):
     from wayland_test import Compositor, Session, MENU
-    try:
-        with Compositor(shots) as compositor, Ear(server) as ear:
-            session = Session(program, compositor.env)
-            try:
-                steps = Steps()
-                platform = session.read_line()
-                check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
-                wait_for("the menu on the screen", lambda: compositor.scene() == [MENU], interval=0.1)
-                steps.before_up = ear.mark()
-                session.send("key menu Up")
-                session.send("key menu Down")
-                steps.before_load = ear.mark()
-                session.send("key menu Return")
-                after_load, load_bell = judge(ear, steps, "Wayland")
-                session.send("key menu Down")
-                steps.before_options = ear.mark()
-                session.send("key menu Return")
-                judge_options(ear, steps, after_load, load_bell, "Wayland")
-            finally:
-                session.close()
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("passed")
-    return 0
+    with Compositor(shots) as compositor, Ear(server) as ear, Session(program, compositor.env) as session:
+        steps = Steps()
+        wait_for("the menu on the screen", lambda: compositor.scene() == [MENU], interval=0.1)
+        steps.before_up = ear.mark()
+        session.send("key menu Up")
+        session.send("key menu Down")
+        steps.before_load = ear.mark()
+        session.send("key menu Return")
+        after_load, load_bell = judge(ear, steps, "Wayland")
+        session.send("key menu Down")
+        steps.before_options = ear.mark()
+        session.send("key menu Return")
+        judge_options(ear, steps, after_load, load_bell, "Wayland")
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
     where, program = sys.argv[1], sys.argv[2]
-    try:
-        server = SoundServer().__enter__()
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    try:
-        # The game and every tool find this server and no other, and the
-        # desktop's setting for event sounds is its default (on), whatever
-        # the machine's user has chosen.
-        os.environ.update(server.client_env, GSETTINGS_BACKEND="memory", XDG_CURRENT_DESKTOP="GNOME")
-        if where == "x11":
-            return on_x11(program, server)
-        return on_wayland(program, sys.argv[3], server)
-    finally:
-        server.close()
+
+    def on_sound_server():
+        with SoundServer() as server:
+            # The game and every tool find this server and no other, and
+            # the desktop's setting for event sounds is its default (on),
+            # whatever the machine's user has chosen.
+            os.environ.update(server.client_env, GSETTINGS_BACKEND="memory", XDG_CURRENT_DESKTOP="GNOME")
+            if where == "x11":
+                on_x11(program, server)
+            else:
+                on_wayland(program, sys.argv[3], server)
+    return harness.verdict(on_sound_server)
 
 
 if __name__ == "__main__":

@@ -12,11 +12,10 @@ the game with status 0.
 
 Usage: python3 sway_test.py PATH-TO-HOPSEL
 """
-import signal
 import sys
 
 import fit
-from harness import Failure, check
+from harness import check, log_on_failure, verdict
 from sway import Sway, client_size
 
 MENU = "Hopsel ;)"
@@ -87,19 +86,10 @@ def test(sway):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
-    try:
-        with Sway(sys.argv[1]) as sway:
-            try:
-                test(sway)
-            except Failure:
-                print("sway's log ends:\n" + sway.log_tail())
-                raise
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("passed")
-    return 0
+    def on_sway():
+        with Sway(sys.argv[1]) as sway, log_on_failure("sway", sway):
+            test(sway)
+    return verdict(on_sway)
 
 
 if __name__ == "__main__":

@@ -20,13 +20,12 @@ import os
 import re
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
 import child
-from harness import Failure, check, wait_for
+from harness import Failure, check, log_on_failure, verdict, wait_for
 
 MENU = "Hopsel ;)"
 SOCKET = "hopsel-e2e"
@@ -105,12 +104,20 @@ class Compositor(child.Service):
             os.replace(os.path.join(self.shots, new[0]), os.path.join(self.shots, name))
 
 
-class Session:
-    """hopsel-wayland-session on the compositor: lines in, "done" out."""
+class Session(child.Service):
+    """hopsel-wayland-session on the compositor: lines in, "done" out. It
+    is open once the game runs on Wayland."""
 
     def __init__(self, program, env):
-        self.process = child.spawn([program], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+        self.program, self.env = program, env
+        self.process = None
+
+    def open(self):
+        check(os.access(self.program, os.X_OK), "no program at " + self.program)
+        self.process = child.spawn([self.program], env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                    text=True, bufsize=1)
+        platform = self.read_line()
+        check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
 
     def read_line(self, timeout=30):
         ready, _, _ = select.select([self.process.stdout], [], [], timeout)
@@ -126,17 +133,13 @@ class Session:
         check(answer == "done", "the game answered %r to %r" % (answer, line))
 
     def close(self):
-        if self.process.poll() is None:
+        if self.process is not None and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
 
 
 def test(compositor, program):
-    session = Session(program, compositor.env)
-    try:
-        platform = session.read_line()
-        check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
-
+    with Session(program, compositor.env) as session:
         def shown(what, condition):
             def look():
                 check(session.process.poll() is None,
@@ -170,26 +173,18 @@ def test(compositor, program):
             raise Failure("the game is still running after Enter on Quit")
         check(status == 0, "the game ended with status %d, not 0" % status)
         print("ok: Enter on Quit ends the game with status 0")
-    finally:
-        session.close()
 
 
-def main():
+def run(test):
+    """Runs test(compositor, program) with the program and the folder for
+    screenshots named on the command line."""
     program, shots = sys.argv[1], sys.argv[2]
-    signal.signal(signal.SIGTERM, lambda *args: sys.exit(128 + signal.SIGTERM))
-    try:
-        with Compositor(shots) as compositor:
-            try:
-                test(compositor, program)
-            except Failure:
-                print("weston's log ends:\n" + compositor.log_tail())
-                raise
-    except Failure as failure:
-        print("FAILED:", failure)
-        return 1
-    print("passed")
-    return 0
+
+    def on_weston():
+        with Compositor(shots) as compositor, log_on_failure("weston", compositor):
+            test(compositor, program)
+    return verdict(on_weston)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(test))

@@ -188,6 +188,17 @@ def wait_until_knight_stands(wait, take, what, where=knight_whole_on_floor, plac
                       "client area (%s)" % (what, place, knight(shot), shot.width, shot.height, describe(shot)))
 
 
+def check_fit(name, wait, take, what):
+    """Waits until take()'s picture shows the playfield fitting the client
+    area, then until it shows the knight standing whole on the floor, and
+    reports both; returns (fitting picture, standing picture)."""
+    fitting = wait_until_fits(wait, take, what)
+    report(name, what, fitting)
+    standing = wait_until_knight_stands(wait, take, what)
+    report_knight(name, what, standing)
+    return fitting, standing
+
+
 def report(name, what, shot):
     right, bottom = borders(shot)
     check(right is not None and bottom is not None, "no border to report")

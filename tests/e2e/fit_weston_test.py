@@ -106,12 +106,9 @@ def save(compositor, play, name):
 
 
 def check_step(compositor, play, what, name):
-    shot = fit.wait_until_fits(play.wait, play.client_area, what)
-    fit.report("weston", what, shot)
-    shot = fit.wait_until_knight_stands(play.wait, play.client_area, what)
-    fit.report_knight("weston", what, shot)
+    _, standing = fit.check_fit("weston", play.wait, play.client_area, what)
     save(compositor, play, name)
-    return fit.scale_size(shot)
+    return fit.scale_size(standing)
 
 
 def test(compositor, program):

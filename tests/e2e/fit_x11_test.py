@@ -59,10 +59,7 @@ def test(desktop, name):
     def take():
         return on_screen(desktop, play)
 
-    first = fit.wait_until_fits(desktop.wait, take, "at the first opening")
-    fit.report(name, "at the first opening", first)
-    fit.report_knight(name, "at the first opening",
-                      fit.wait_until_knight_stands(desktop.wait, take, "at the first opening"))
+    first, _ = fit.check_fit(name, desktop.wait, take, "at the first opening")
 
     # Holding Right walks the knight to the playfield's right wall, where
     # it stops: there it must be whole too, not cut by the window's edge.
@@ -76,15 +73,10 @@ def test(desktop, name):
     fit.report_knight(name, "holding Right at the first opening", wall)
 
     resize(desktop, play, fit.OTHER)
-    fit.report(name, "after a resize", fit.wait_until_fits(desktop.wait, take, "after a resize"))
-    fit.report_knight(name, "after a resize",
-                      fit.wait_until_knight_stands(desktop.wait, take, "after a resize"))
+    fit.check_fit(name, desktop.wait, take, "after a resize")
 
     resize(desktop, play, fit.CLIENT)
-    back = fit.wait_until_fits(desktop.wait, take, "after resizing back")
-    fit.report(name, "after resizing back", back)
-    fit.report_knight(name, "after resizing back",
-                      fit.wait_until_knight_stands(desktop.wait, take, "after resizing back"))
+    back, _ = fit.check_fit(name, desktop.wait, take, "after resizing back")
     check(fit.scale_size(back) == fit.scale_size(first),
           "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening"
           % (fit.scale_size(back), fit.scale_size(first)))

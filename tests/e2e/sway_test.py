@@ -32,15 +32,16 @@ def resize(sway, play, size):
                      "the play window's client area to be %d x %d" % size)
 
 
-def check_fits(sway, play_id, what):
+def check_fit(sway, play_id, what):
+    """fit.check_fit() on grim's picture of the play window's client area;
+    ScaleWidth x ScaleHeight there."""
     def take():
         for view in sway.views():
             if view["id"] == play_id:
                 return sway.screenshot(view)
         return None
-    shot = fit.wait_until_fits(sway.wait, take, what)
-    fit.report("sway", what, shot)
-    return take, shot
+    shot, _ = fit.check_fit("sway", sway.wait, take, what)
+    return fit.scale_size(shot)
 
 
 def test(sway):
@@ -58,20 +59,11 @@ def test(sway):
     play = sway.view(lambda view: view["id"] == play["id"] and client_size(view) == fit.CLIENT,
                      "the play window's client area to be %d x %d" % fit.CLIENT)
 
-    take, shot = check_fits(sway, play["id"], "at the first opening")
-    first = fit.scale_size(shot)
-    fit.report_knight("sway", "at the first opening",
-                      fit.wait_until_knight_stands(sway.wait, take, "at the first opening"))
-
+    first = check_fit(sway, play["id"], "at the first opening")
     play = resize(sway, play, fit.OTHER)
-    take, _ = check_fits(sway, play["id"], "after a resize")
-    fit.report_knight("sway", "after a resize", fit.wait_until_knight_stands(sway.wait, take, "after a resize"))
-
+    check_fit(sway, play["id"], "after a resize")
     play = resize(sway, play, fit.CLIENT)
-    take, shot = check_fits(sway, play["id"], "after resizing back")
-    back = fit.scale_size(shot)
-    fit.report_knight("sway", "after resizing back",
-                      fit.wait_until_knight_stands(sway.wait, take, "after resizing back"))
+    back = check_fit(sway, play["id"], "after resizing back")
     check(back == first, "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening" % (back, first))
 
     sway.command("[con_id=%d] kill" % play["id"])

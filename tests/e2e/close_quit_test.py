@@ -15,9 +15,7 @@ from harness import check
 def test(desktop):
     menu = desktop.window_titled("Hopsel ;)")
     first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
-    known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
-    play = desktop.new_window(known)
+    play = desktop.open_play(menu)
     desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == 3)
 
     desktop.ask_to_close(play)

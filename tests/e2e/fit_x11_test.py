@@ -19,7 +19,7 @@ from Xlib import X
 
 import fit
 import harness
-from harness import Image, check
+from harness import check
 from xfwm4 import Xfwm4
 
 
@@ -32,12 +32,8 @@ def on_screen(desktop, window):
     if origin.x < 0 or origin.y < 0 or origin.x + width > harness.SCREEN[0] or \
             origin.y + height > harness.SCREEN[1]:
         return None
-    data = root.get_image(origin.x, origin.y, width, height, X.ZPixmap, 0xFFFFFFFF).data
-    rgb = bytearray(3 * width * height)
-    rgb[0::3] = data[2::4]
-    rgb[1::3] = data[1::4]
-    rgb[2::3] = data[0::4]
-    return Image(width, height, bytes(rgb))
+    return harness.from_server(root.get_image(origin.x, origin.y, width, height, X.ZPixmap, 0xFFFFFFFF),
+                               width, height)
 
 
 def resize(desktop, play, size):
@@ -47,9 +43,7 @@ def resize(desktop, play, size):
 
 def test(desktop, name):
     menu = desktop.window_titled("Hopsel ;)")
-    known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
-    play = desktop.new_window(known)
+    play = desktop.open_play(menu)
     desktop.wait("the play window's client area to be %d x %d" % fit.CLIENT,
                  lambda: desktop.size(play) == fit.CLIENT)
     extents = desktop.wait("%s to report its frame" % name, lambda: desktop.frame_extents(play))

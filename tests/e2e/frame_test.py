@@ -89,9 +89,7 @@ def resize(desktop, play, size):
 
 def test(desktop):
     menu = desktop.window_titled("Hopsel ;)")
-    known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
-    play = desktop.new_window(known)
+    play = desktop.open_play(menu)
     desktop.wait("the play window's client area to be %d x %d" % CLIENT,
                  lambda: desktop.size(play) == CLIENT, timeout=20)
     extents, (bottom, right) = settled_borders(desktop, play, "at its first opening")

@@ -103,6 +103,17 @@ class Image:
         return (x0 + self.left, y0 + self.top, x1 + self.left, y1 + self.top, count)
 
 
+def from_server(raw, width, height, left=0, top=0):
+    """An Image of a GetImage reply in ZPixmap format at depth 24: four
+    bytes a pixel, blue, green, red and one unused."""
+    data = raw.data
+    rgb = bytearray(3 * width * height)
+    rgb[0::3] = data[2::4]
+    rgb[1::3] = data[1::4]
+    rgb[2::3] = data[0::4]
+    return Image(width, height, bytes(rgb), left, top)
+
+
 def parse_ppm(data):
     """Decodes a binary PPM (P6, maxval 255), as `import ... ppm:-` writes."""
     fields = []
@@ -376,12 +387,7 @@ class Desktop(child.Service):
         right, bottom = min(right, width), min(bottom, height)
         width, height = right - left, bottom - top
         raw = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
-        data = raw.data
-        rgb = bytearray(3 * width * height)
-        rgb[0::3] = data[2::4]
-        rgb[1::3] = data[1::4]
-        rgb[2::3] = data[0::4]
-        return Image(width, height, bytes(rgb), left, top)
+        return from_server(raw, width, height, left, top)
 
     def cursor_box(self, menu):
         """The dark box of the menu's cursor from a screenshot, or None
@@ -391,6 +397,12 @@ class Desktop(child.Service):
         if box is None or box[2] - box[0] >= CURSOR_SIZE[0] or box[3] - box[1] >= CURSOR_SIZE[1]:
             return None
         return box
+
+    def open_play(self, menu):
+        """Enter on New Play in the menu; the play window that opens."""
+        known = {window.id for window, _, _ in self.windows()}
+        self.key(menu, "Return")
+        return self.new_window(known)
 
     def exit_status(self, timeout):
         try:

@@ -65,9 +65,7 @@ def watch(desktop, play, inside, what, done, area=None):
 
 def test(desktop):
     menu = desktop.window_titled("Hopsel ;)")
-    known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
-    play = desktop.new_window(known)
+    play = desktop.open_play(menu)
     inside, floor = playfield(desktop, play)
 
     def on_floor(box):

@@ -59,9 +59,7 @@ def exhausted(desktop, window):
 
 def play_a_session(desktop):
     menu = desktop.window_titled("Hopsel ;)")
-    known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
-    play = desktop.new_window(known)
+    play = desktop.open_play(menu)
     # The first physics tick shows the stamina in the title.
     desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, "Form1"))
     hold(desktop, play, "Right", 1.5)

@@ -6,11 +6,15 @@ Every child dies with the test process (it gets SIGKILL when the test ends,
 however it ends), is stopped politely first and firmly when it does not
 listen, and leaves its log for the failure message. A Service is started
 by a with-block and taken down again on every way out of it, also when it
-fails half way through starting.
+fails half way through starting; a Server is a Service around one server
+that lives in a private folder of its own, gone with it.
 """
 import ctypes
+import os
+import shutil
 import signal
 import subprocess
+import tempfile
 
 _PR_SET_PDEATHSIG = 1
 # How much of a log's end a failure message shows.
@@ -74,3 +78,37 @@ class Service:
     def __exit__(self, *exc):
         self.close()
         return False
+
+
+class Server(Service):
+    """A Service around one server process (self.server) that keeps its
+    files and its log in a private folder (self.folder); close() stops it
+    and removes the folder."""
+    LOG = "server.log"
+
+    def __init__(self):
+        self.folder = None
+        self.server = None
+        self._log = None
+
+    def make_folder(self, prefix):
+        self.folder = tempfile.mkdtemp(prefix=prefix)
+        return self.folder
+
+    def start_server(self, argv, **kwargs):
+        """Starts the server with its output into the log in its folder."""
+        self._log = open(os.path.join(self.folder, self.LOG), "w")
+        self.server = spawn(argv, stdout=self._log, stderr=subprocess.STDOUT, **kwargs)
+
+    def log_tail(self):
+        return log_tail(self.folder and os.path.join(self.folder, self.LOG))
+
+    def close(self):
+        stop(self.server)
+        self.server = None
+        if self._log:
+            self._log.close()
+            self._log = None
+        if self.folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            self.folder = None

@@ -37,7 +37,7 @@ def views(compositor):
 
 def output_picture(compositor):
     """weston's screenshot of its whole output."""
-    with tempfile.TemporaryDirectory(dir=compositor.runtime) as place:
+    with tempfile.TemporaryDirectory(dir=compositor.folder) as place:
         subprocess.run(["weston-screenshooter"], env=compositor.env, cwd=place, timeout=20,
                        capture_output=True)
         shots = [name for name in os.listdir(place) if name.endswith(".png")]

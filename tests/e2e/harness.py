@@ -45,6 +45,12 @@ def check(condition, message):
         raise Failure(message)
 
 
+def require(*tools):
+    """Fails, saying what to do, when a tool the test runs is missing."""
+    for tool in tools:
+        check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+
+
 # How long a wait for a state may take before the test gives up. The states
 # come within a second on a quiet machine; the bound is for a shared and
 # busy one, and is only ever reached when something is wrong.
@@ -148,8 +154,7 @@ class Desktop(child.Service):
     # -- life cycle --------------------------------------------------------
 
     def open(self):
-        for tool in ("Xvfb", "xdotool", "import"):
-            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        require("Xvfb", "xdotool", "import")
         check(os.access(self.program, os.X_OK), "no program at " + self.program)
         signal.signal(signal.SIGTERM, self._on_signal)
         signal.signal(signal.SIGINT, self._on_signal)
@@ -207,7 +212,7 @@ class Desktop(child.Service):
             self.window_manager.start(self)
             return
         if self.window_manager == "openbox":
-            check(shutil.which("openbox"), "openbox is missing: run scripts/setup.sh --tests")
+            require("openbox")
             self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
             # openbox names itself on the root window early in its start, but

@@ -16,14 +16,12 @@ reads the loudest level between two marks.
 """
 import math
 import os
-import shutil
 import struct
 import subprocess
-import tempfile
 import threading
 
 import child
-from harness import Failure, check, wait_for, PATIENCE
+from harness import check, require, wait_for, PATIENCE
 
 RATE = 48000
 WINDOW = RATE // 100  # samples in 10 ms
@@ -39,17 +37,16 @@ def dbfs(value):
     return 20 * math.log10(value / 32768.0) if value > 0 else float("-inf")
 
 
-class SoundServer(child.Service):
+class SoundServer(child.Server):
+    LOG = "pulseaudio.log"
+
     def __init__(self):
-        self.folder = None
-        self.server = None
-        self.log = None
+        super().__init__()
         self.client_env = None
 
     def open(self):
-        for tool in ("pulseaudio", "pactl", "parec"):
-            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
-        self.folder = tempfile.mkdtemp(prefix="hopsel-sound-")
+        require("pulseaudio", "pactl", "parec")
+        self.make_folder("hopsel-sound-")
         socket = os.path.join(self.folder, "native")
         own = dict(HOME=self.folder, XDG_RUNTIME_DIR=self.folder, XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                    PULSE_RUNTIME_PATH=os.path.join(self.folder, "runtime"),
@@ -58,14 +55,13 @@ class SoundServer(child.Service):
         # What a client needs to find this server and no other.
         self.client_env = dict(PULSE_SERVER="unix:" + socket, PULSE_RUNTIME_PATH=own["PULSE_RUNTIME_PATH"],
                                PULSE_COOKIE=os.path.join(self.folder, "cookie"))
-        self.log = open(os.path.join(self.folder, "pulseaudio.log"), "w")
-        self.server = child.spawn(
+        self.start_server(
             ["pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--system=no",
              "--exit-idle-time=-1", "--realtime=no", "--high-priority=no", "--log-target=stderr",
              "--log-level=warning",
              "-L", "module-null-sink sink_name=%s rate=%d" % (SINK, RATE),
              "-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % socket],
-            env=server_env, stdout=self.log, stderr=subprocess.STDOUT)
+            env=server_env)
         wait_for("the sound server to answer", self._answers)
 
     def env(self, base):
@@ -77,19 +73,6 @@ class SoundServer(child.Service):
         done = subprocess.run(["pactl", "list", "short", "sinks"], env=self.env(os.environ),
                               capture_output=True, text=True, timeout=20)
         return done.returncode == 0 and SINK in done.stdout
-
-    def log_tail(self):
-        return child.log_tail(self.folder and os.path.join(self.folder, "pulseaudio.log"))
-
-    def close(self):
-        child.stop(self.server)
-        self.server = None
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.folder:
-            shutil.rmtree(self.folder, ignore_errors=True)
-            self.folder = None
 
 
 class Ear(child.Service):

@@ -21,11 +21,10 @@ import os
 import pwd
 import shutil
 import subprocess
-import tempfile
 
 import child
 import harness
-from harness import Failure, check, parse_ppm, wait_for
+from harness import Failure, check, parse_ppm, require, wait_for
 
 OUTPUT = (1280, 1024)
 CONFIG = """\
@@ -42,21 +41,20 @@ def _client_rect(view):
     return rect["x"] + inner["x"], rect["y"] + inner["y"], inner["width"], inner["height"]
 
 
-class Sway(child.Service):
+class Sway(child.Server):
+    LOG = "sway.log"
+
     def __init__(self, program):
+        super().__init__()
         self.program = program
-        self.base = None
-        self.sway = None
         self.game = None
         self.user = {}
         self.env = None
-        self.log_path = None
 
     # -- life cycle --------------------------------------------------------
 
     def open(self):
-        for tool in ("sway", "swaymsg", "grim", "wtype"):
-            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        require("sway", "swaymsg", "grim", "wtype")
         check(os.access(self.program, os.X_OK), "no program at " + self.program)
         self._prepare()
         self._start_sway()
@@ -64,9 +62,9 @@ class Sway(child.Service):
                                 stdout=subprocess.DEVNULL, **self.user)
 
     def _prepare(self):
-        self.base = tempfile.mkdtemp(prefix="hopsel-sway-")
-        os.chmod(self.base, 0o755)
-        home, runtime = os.path.join(self.base, "home"), os.path.join(self.base, "runtime")
+        base = self.make_folder("hopsel-sway-")
+        os.chmod(base, 0o755)
+        home, runtime = os.path.join(base, "home"), os.path.join(base, "runtime")
         for directory in (home, runtime):
             os.mkdir(directory, 0o700)
         if os.geteuid() == 0:
@@ -74,11 +72,11 @@ class Sway(child.Service):
             self.user = dict(user=nobody.pw_uid, group=nobody.pw_gid, extra_groups=[])
             for directory in (home, runtime):
                 os.chown(directory, nobody.pw_uid, nobody.pw_gid)
-        program = os.path.join(self.base, "hopsel")
+        program = os.path.join(base, "hopsel")
         shutil.copy(self.program, program)
         os.chmod(program, 0o755)
         self.program = program
-        self.config = os.path.join(self.base, "config")
+        self.config = os.path.join(base, "config")
         with open(self.config, "w") as config:
             config.write(CONFIG)
         os.chmod(self.config, 0o644)
@@ -90,10 +88,7 @@ class Sway(child.Service):
             self.env.pop(name, None)
 
     def _start_sway(self):
-        self.log_path = os.path.join(self.base, "sway.log")
-        with open(self.log_path, "w") as log:
-            self.sway = child.spawn(["sway", "-c", self.config], env=self.env, stdout=log,
-                                    stderr=subprocess.STDOUT, **self.user)
+        self.start_server(["sway", "-c", self.config], env=self.env, **self.user)
         runtime = self.env["XDG_RUNTIME_DIR"]
 
         def sockets():
@@ -111,18 +106,12 @@ class Sway(child.Service):
         wait_for("sway to show its output", output)
 
     def _check_sway(self):
-        check(self.sway.poll() is None, "sway ended (status %s): %s" % (self.sway.poll(), self.log_tail()))
-
-    def log_tail(self):
-        return child.log_tail(self.log_path)
+        check(self.server.poll() is None, "sway ended (status %s): %s" % (self.server.poll(), self.log_tail()))
 
     def close(self):
-        for process in (self.game, self.sway):
-            child.stop(process)
-        self.game = self.sway = None
-        if self.base:
-            shutil.rmtree(self.base, ignore_errors=True)
-            self.base = None
+        child.stop(self.game)
+        self.game = None
+        super().close()
 
     # -- tools -------------------------------------------------------------
 
@@ -157,10 +146,10 @@ class Sway(child.Service):
         found = []
 
         def walk(node):
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                if child.get("type") in ("con", "floating_con") and child.get("pid"):
-                    found.append(child)
-                walk(child)
+            for inner in node.get("nodes", []) + node.get("floating_nodes", []):
+                if inner.get("type") in ("con", "floating_con") and inner.get("pid"):
+                    found.append(inner)
+                walk(inner)
         if tree:
             walk(tree)
         return found

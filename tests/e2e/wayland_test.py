@@ -19,67 +19,49 @@ Usage: python3 wayland_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 import os
 import re
 import select
-import shutil
 import subprocess
 import sys
-import tempfile
 
 import child
-from harness import Failure, check, log_on_failure, verdict, wait_for
+from harness import Failure, check, log_on_failure, require, verdict, wait_for
 
 MENU = "Hopsel ;)"
 SOCKET = "hopsel-e2e"
 
 
-class Compositor(child.Service):
+class Compositor(child.Server):
     """A private weston on the headless back end, in its own runtime
     directory, gone with the with-block (or with this process)."""
+    LOG = "weston.log"
 
     def __init__(self, shots):
+        super().__init__()
         self.shots = shots
-        self.runtime = None
-        self.weston = None
         self.env = None
-        self.log = None
 
     def open(self):
-        for tool in ("weston", "weston-debug", "weston-screenshooter"):
-            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
-        self.runtime = tempfile.mkdtemp(prefix="hopsel-wayland-")
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=SOCKET,
+        require("weston", "weston-debug", "weston-screenshooter")
+        runtime = self.make_folder("hopsel-wayland-")
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET,
                         QT_QPA_PLATFORM="wayland")
         self.env.pop("DISPLAY", None)
-        self.log = open(os.path.join(self.runtime, "weston.log"), "w")
         # Windows appear and go at once, so a screenshot shows each step
         # as it ends, not a fade on its way.
-        config = os.path.join(self.runtime, "weston.ini")
+        config = os.path.join(runtime, "weston.ini")
         with open(config, "w") as ini:
             ini.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
                       "focus-animation=none\n")
         # --debug lets weston-debug and weston-screenshooter ask what is shown.
-        self.weston = child.spawn(
+        self.start_server(
             ["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--use-pixman",
              "--width=1024", "--height=768", "--idle-time=0", "--config=" + config, "--debug"],
-            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+            env=self.env)
         wait_for("weston to show its desktop", lambda: self._alive() and self.scene() is not None,
                  timeout=30)
 
     def _alive(self):
-        check(self.weston.poll() is None, "weston ended: %s" % self.log_tail())
+        check(self.server.poll() is None, "weston ended: %s" % self.log_tail())
         return True
-
-    def log_tail(self):
-        return child.log_tail(self.runtime and os.path.join(self.runtime, "weston.log"))
-
-    def close(self):
-        child.stop(self.weston)
-        self.weston = None
-        if self.log:
-            self.log.close()
-            self.log = None
-        if self.runtime:
-            shutil.rmtree(self.runtime, ignore_errors=True)
-            self.runtime = None
 
     def scene(self):
         """The titles of the top-level windows weston shows now, or None if

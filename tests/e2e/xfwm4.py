@@ -18,7 +18,7 @@ import tempfile
 from Xlib import X
 
 import child
-from harness import PATIENCE, check, wait_for
+from harness import PATIENCE, check, require, wait_for
 
 
 class Xfwm4:
@@ -26,8 +26,7 @@ class Xfwm4:
         self.home = None
 
     def start(self, desktop):
-        for tool in ("xfwm4", "dbus-daemon"):
-            check(shutil.which(tool), tool + " is missing: run scripts/setup.sh --tests")
+        require("xfwm4", "dbus-daemon")
         self.home = tempfile.mkdtemp(prefix="hopsel-xfwm4-")
         env = dict(desktop.env, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                    XDG_CACHE_HOME=os.path.join(self.home, "cache"),

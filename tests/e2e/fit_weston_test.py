@@ -21,9 +21,9 @@ import sys
 import tempfile
 
 import fit
-import wayland_test
+import weston
 from harness import check, parse_ppm, wait_for
-from wayland_test import MENU, Session
+from weston import MENU, Session
 
 VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
@@ -130,4 +130,4 @@ def test(compositor, program):
 
 
 if __name__ == "__main__":
-    sys.exit(wayland_test.run(test))
+    sys.exit(weston.run(test))

@@ -96,7 +96,7 @@ def on_x11(program, server):
 
 
 def on_wayland(program, shots, server):
-    from wayland_test import Compositor, Session, MENU
+    from weston import Compositor, Session, MENU
     with Compositor(shots) as compositor, Ear(server) as ear, Session(program, compositor.env) as session:
         steps = Steps()
         wait_for("the menu on the screen", lambda: compositor.scene() == [MENU], interval=0.1)

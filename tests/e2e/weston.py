@@ -1,0 +1,124 @@
+# SPDX-License-Identifier: MIT
+"""A private weston on its headless back end, and the game on it.
+
+Compositor starts weston in a runtime folder of its own; its scene graph
+(weston-debug) says which windows it shows, and weston-screenshooter
+takes pictures of its output (both allowed by --debug). The headless
+compositor has no keyboard, so Session runs hopsel-wayland-session, which
+starts the game as the hopsel program does and takes the player's keys
+and close requests on standard input. run() gives a test both, with the
+program and the folder for screenshots named on the command line.
+"""
+import os
+import re
+import select
+import subprocess
+import sys
+
+import child
+from harness import check, log_on_failure, require, verdict, wait_for
+
+MENU = "Hopsel ;)"
+SOCKET = "hopsel-e2e"
+
+
+class Compositor(child.Server):
+    """A private weston on the headless back end, in its own runtime
+    directory, gone with the with-block (or with this process)."""
+    LOG = "weston.log"
+
+    def __init__(self, shots):
+        super().__init__()
+        self.shots = shots
+        self.env = None
+
+    def open(self):
+        require("weston", "weston-debug", "weston-screenshooter")
+        runtime = self.make_folder("hopsel-wayland-")
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET,
+                        QT_QPA_PLATFORM="wayland")
+        self.env.pop("DISPLAY", None)
+        # Windows appear and go at once, so a screenshot shows each step
+        # as it ends, not a fade on its way.
+        config = os.path.join(runtime, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                      "focus-animation=none\n")
+        # --debug lets weston-debug and weston-screenshooter ask what is shown.
+        self.start_server(
+            ["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--use-pixman",
+             "--width=1024", "--height=768", "--idle-time=0", "--config=" + config, "--debug"],
+            env=self.env)
+        wait_for("weston to show its desktop", lambda: self._alive() and self.scene() is not None,
+                 timeout=30)
+
+    def _alive(self):
+        check(self.server.poll() is None, "weston ended: %s" % self.log_tail())
+        return True
+
+    def scene(self):
+        """The titles of the top-level windows weston shows now, or None if
+        it does not answer yet."""
+        try:
+            done = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True,
+                                  text=True, timeout=20)
+        except subprocess.TimeoutExpired:
+            return None
+        if done.returncode != 0 or "Output" not in done.stdout:
+            return None
+        return re.findall(r"top-level window '(.*)' of ", done.stdout)
+
+    def screenshot(self, name):
+        """Writes what the compositor shows to SHOT-DIR/name."""
+        os.makedirs(self.shots, exist_ok=True)
+        before = set(os.listdir(self.shots))
+        subprocess.run(["weston-screenshooter"], env=self.env, cwd=self.shots, timeout=20,
+                       capture_output=True)
+        new = [f for f in os.listdir(self.shots) if f not in before and f.startswith("wayland-screenshot")]
+        if new:
+            os.replace(os.path.join(self.shots, new[0]), os.path.join(self.shots, name))
+
+
+class Session(child.Service):
+    """hopsel-wayland-session on the compositor: lines in, "done" out. It
+    is open once the game runs on Wayland."""
+
+    def __init__(self, program, env):
+        self.program, self.env = program, env
+        self.process = None
+
+    def open(self):
+        check(os.access(self.program, os.X_OK), "no program at " + self.program)
+        self.process = child.spawn([self.program], env=self.env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   text=True, bufsize=1)
+        platform = self.read_line()
+        check(platform.startswith("platform wayland"), "Qt did not run on Wayland: %r" % platform)
+
+    def read_line(self, timeout=30):
+        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
+        check(ready, "the game did not answer within %d s" % timeout)
+        line = self.process.stdout.readline()
+        check(line, "the game ended (status %s) before it answered" % self.process.poll())
+        return line.strip()
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        answer = self.read_line()
+        check(answer == "done", "the game answered %r to %r" % (answer, line))
+
+    def close(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def run(test):
+    """Runs test(compositor, program) with the program and the folder for
+    screenshots named on the command line."""
+    program, shots = sys.argv[1], sys.argv[2]
+
+    def on_weston():
+        with Compositor(shots) as compositor, log_on_failure("weston", compositor):
+            test(compositor, program)
+    return verdict(on_weston)

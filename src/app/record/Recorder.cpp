@@ -11,14 +11,9 @@ namespace record {
 
 namespace {
 
-const char *timerWord(replay::TimerName timer)
+std::string keyLine(replay::Window window, int keyCode, int shift)
 {
-    return timer == replay::TimerName::Instant ? "instant" : "onesec";
-}
-
-std::string keyLine(const char *window, int keyCode, int shift)
-{
-    std::string line = std::string("key ") + window + " " + std::to_string(keyCode);
+    std::string line = "key " + std::string(replay::scriptWord(window)) + " " + std::to_string(keyCode);
     if (shift != 0)
         line += " " + std::to_string(shift);
     return line;
@@ -61,9 +56,9 @@ void Recorder::keyDown(const display::Form &form, const display::PictureBox *, i
         return;
     nextEvent();
     if (isMenu(form))
-        holdMenuLine(keyLine("menu", keyCode, shift));
+        holdMenuLine(keyLine(replay::Window::Menu, keyCode, shift));
     else if (isPlay(form))
-        write(keyLine("play", keyCode, shift));
+        write(keyLine(replay::Window::Play, keyCode, shift));
 }
 
 void Recorder::timerEvent(const display::Form &form, const display::Timer &timer)
@@ -97,7 +92,9 @@ void Recorder::focusClicked(const display::Form &form, const display::PictureBox
     if (m_finished || !isPlay(form))
         return;
     nextEvent();
-    write(std::string("click play ") + (&control == m_window.level()->pBar() ? "pBar" : "Picture1"));
+    const replay::Control clicked = &control == m_window.level()->pBar() ? replay::Control::pBar : replay::Control::Picture1;
+    write("click " + std::string(replay::scriptWord(replay::Window::Play)) + " "
+          + std::string(replay::scriptWord(clicked)));
 }
 
 void Recorder::closed(const display::Form &form)
@@ -178,7 +175,7 @@ void Recorder::writeRun()
 {
     if (!m_run)
         return;
-    std::string line = std::string("tick ") + timerWord(m_run->timer);
+    std::string line = "tick " + std::string(replay::scriptWord(m_run->timer));
     if (m_run->count > 1)
         line += " " + std::to_string(m_run->count);
     m_run.reset();

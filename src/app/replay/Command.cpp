@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <tuple>
@@ -39,13 +40,40 @@ std::optional<long> wholeNumber(std::string_view word)
     return value;
 }
 
+template <typename Name>
+struct Word
+{
+    Name name;
+    std::string_view word;
+};
+
+constexpr std::array<Word<Window>, 2> WindowWords{{{Window::Menu, "menu"}, {Window::Play, "play"}}};
+constexpr std::array<Word<TimerName>, 2> TimerWords{{{TimerName::Instant, "instant"}, {TimerName::OneSec, "onesec"}}};
+constexpr std::array<Word<Control>, 2> ControlWords{{{Control::Picture1, "Picture1"}, {Control::pBar, "pBar"}}};
+
+template <typename Name, std::size_t N>
+std::optional<Name> named(const std::array<Word<Name>, N> &words, std::string_view word)
+{
+    for (const auto &entry : words) {
+        if (entry.word == word)
+            return entry.name;
+    }
+    return std::nullopt;
+}
+
+template <typename Name, std::size_t N>
+std::string_view wordOf(const std::array<Word<Name>, N> &words, Name name)
+{
+    for (const auto &entry : words) {
+        if (entry.name == name)
+            return entry.word;
+    }
+    return {};
+}
+
 std::optional<Window> windowNamed(std::string_view word)
 {
-    if (word == "menu")
-        return Window::Menu;
-    if (word == "play")
-        return Window::Play;
-    return std::nullopt;
+    return named(WindowWords, word);
 }
 
 std::string quoted(std::string_view word)
@@ -98,12 +126,10 @@ ParsedLine parseTick(const std::vector<std::string_view> &words)
         return SyntaxError{"tick needs one timer, instant or onesec, and an optional number of events"};
     Command command;
     command.kind = Command::Kind::Tick;
-    if (words[1] == "instant")
-        command.timer = TimerName::Instant;
-    else if (words[1] == "onesec")
-        command.timer = TimerName::OneSec;
-    else
+    const auto timer = named(TimerWords, words[1]);
+    if (!timer)
         return SyntaxError{"tick: no timer named " + quoted(words[1]) + " (instant or onesec)"};
+    command.timer = *timer;
     if (words.size() == 3) {
         const auto count = wholeNumber(words[2]);
         if (!count || *count < 1 || *count > MaxTickRun)
@@ -154,12 +180,10 @@ ParsedLine parseClick(const std::vector<std::string_view> &words)
     Command command;
     command.kind = Command::Kind::Click;
     command.window = Window::Play;
-    if (words[2] == "Picture1")
-        command.control = Control::Picture1;
-    else if (words[2] == "pBar")
-        command.control = Control::pBar;
-    else
+    const auto control = named(ControlWords, words[2]);
+    if (!control)
         return SyntaxError{"click: no control named " + quoted(words[2]) + " (Picture1 or pBar)"};
+    command.control = *control;
     return command;
 }
 
@@ -192,6 +216,21 @@ ParsedLine parseScreenshot(const std::vector<std::string_view> &words)
 }
 
 } // namespace
+
+std::string_view scriptWord(Window window)
+{
+    return wordOf(WindowWords, window);
+}
+
+std::string_view scriptWord(TimerName timer)
+{
+    return wordOf(TimerWords, timer);
+}
+
+std::string_view scriptWord(Control control)
+{
+    return wordOf(ControlWords, control);
+}
 
 bool Command::needsPlay() const
 {

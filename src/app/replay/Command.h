@@ -11,6 +11,12 @@ enum class Window { Menu, Play };
 enum class TimerName { Instant, OneSec };
 enum class Control { Picture1, pBar };
 
+// The script's word for each window, timer and control: what parseLine()
+// reads and what a recording writes, so the two cannot drift apart.
+std::string_view scriptWord(Window window);
+std::string_view scriptWord(TimerName timer);
+std::string_view scriptWord(Control control);
+
 // One line of a script, read but not yet carried out. Which fields count
 // depends on the kind:
 //   Key         window, keyCode, shift

@@ -14,6 +14,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 
 _PR_SET_PDEATHSIG = 1
@@ -43,6 +44,22 @@ def stop(process, patience=5):
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
+
+
+def exit_status(process, timeout):
+    """The process's exit status once it has ended, None when it still
+    runs after `timeout` seconds."""
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def exit_on_terminate():
+    """Makes SIGTERM (ctest's time-out, or a person's kill) end this
+    process as an exit does, so every with-block still takes its programs
+    down on the way out."""
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(128 + signum))
 
 
 def log_tail(path):

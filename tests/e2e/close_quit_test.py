@@ -8,20 +8,20 @@ Usage: python3 close_quit_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
-from harness import check
-
+from waiting import PATIENCE, check
+from windows import ICONIC, NORMAL
 
 
 def test(desktop):
     menu = desktop.window_titled("Hopsel ;)")
     first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
     play = desktop.open_play(menu)
-    desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == 3)
+    desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == ICONIC)
 
     desktop.ask_to_close(play)
     desktop.wait("the play window to go", lambda: not desktop.is_viewable(play))
     desktop.wait("the menu to come back",
-                 lambda: desktop.is_viewable(menu) and desktop.wm_state(menu) == 1)
+                 lambda: desktop.is_viewable(menu) and desktop.wm_state(menu) == NORMAL)
     back = desktop.wait("the menu to be drawn again", lambda: desktop.cursor_box(menu))
     check(back[1] == first[1], "back from play the cursor is at y %d, not at the first entry (y %d)"
           % (back[1], first[1]))
@@ -33,7 +33,7 @@ def test(desktop):
                                   desktop.cursor_box(menu)))
     print("ok: three times Down puts the cursor at Quit, y %d" % quit_entry[1])
     desktop.key(menu, "Return")
-    status = desktop.exit_status(timeout=harness.PATIENCE)
+    status = desktop.exit_status(timeout=PATIENCE)
     check(status is not None, "the program is still running after Enter on Quit")
     check(status == 0, "the program ended with status %d, not 0" % status)
     print("ok: Enter on Quit ends the program with status 0")

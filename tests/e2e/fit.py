@@ -15,7 +15,7 @@ background is light and has no dark pixels, so a border line is a row or
 column that is dark along the playfield with light background just inside
 it. A window that has not painted yet is dark all over and shows no border.
 """
-from harness import Failure, check
+from waiting import Failure, check
 
 PLAYFIELD_LEFT = 32  # the playfield's left border column in the client area
 CLIENT = (508, 379)  # the play window's client area when it opens

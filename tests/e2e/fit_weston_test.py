@@ -15,42 +15,12 @@ the one a drag on that decoration's edge makes ("resize play W H").
 Usage: python3 fit_weston_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 """
 import os
-import re
-import subprocess
 import sys
-import tempfile
 
 import fit
 import weston
-from harness import check, parse_ppm, wait_for
+from waiting import check
 from weston import MENU, Session
-
-VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
-
-
-def views(compositor):
-    """{title: (x0, y0, x1, y1)} of the top-level windows weston shows."""
-    done = subprocess.run(["weston-debug", "scene-graph"], env=compositor.env, capture_output=True,
-                          text=True, timeout=20)
-    return {m.group(1): tuple(int(v) for v in m.groups()[1:]) for m in VIEW.finditer(done.stdout)}
-
-
-def output_picture(compositor):
-    """weston's screenshot of its whole output."""
-    with tempfile.TemporaryDirectory(dir=compositor.folder) as place:
-        subprocess.run(["weston-screenshooter"], env=compositor.env, cwd=place, timeout=20,
-                       capture_output=True)
-        shots = [name for name in os.listdir(place) if name.endswith(".png")]
-        if not shots:
-            return None
-        return parse_ppm(subprocess.run(["convert", os.path.join(place, shots[0]), "-depth", "8", "ppm:-"],
-                                        check=True, capture_output=True, timeout=20).stdout)
-
-
-def crop(picture, left, top, width, height):
-    rows = [picture.rgb[3 * ((top + y) * picture.width + left):3 * ((top + y) * picture.width + left + width)]
-            for y in range(height)]
-    return type(picture)(width, height, b"".join(rows))
 
 
 class PlayWindow:
@@ -77,24 +47,20 @@ class PlayWindow:
         window at another size than the client area and Qt's decoration
         make together."""
         left, top, right, bottom = self.ask_frame()
-        places = [place for title, place in views(self.compositor).items() if title != MENU]
+        places = [place for title, place in self.compositor.views().items() if title != MENU]
         if len(places) != 1:
             return None
         x0, y0, x1, y1 = places[0]
         if (x1 - x0, y1 - y0) != (self.size[0] + left + right, self.size[1] + top + bottom):
             return None
-        picture = output_picture(self.compositor)
+        picture = self.compositor.picture()
         if picture is None or x0 < 0 or y0 < 0 or x1 > picture.width or y1 > picture.height:
             return None
         self.saved = picture
-        return crop(picture, x0 + left, y0 + top, *self.size)
+        return picture.crop(x0 + left, y0 + top, *self.size)
 
     def wait(self, what, condition):
-        def alive_and():
-            check(self.session.process.poll() is None,
-                  "the game ended (status %s) while waiting for %s" % (self.session.process.poll(), what))
-            return condition()
-        return wait_for(what, alive_and, timeout=30, interval=0.1)
+        return self.session.wait(what, condition)
 
 
 def save(compositor, play, name):
@@ -102,7 +68,7 @@ def save(compositor, play, name):
     if play.saved is not None:
         os.makedirs(compositor.shots, exist_ok=True)
         with open(os.path.join(compositor.shots, name), "wb") as out:
-            out.write(b"P6\n%d %d\n255\n" % (play.saved.width, play.saved.height) + play.saved.rgb)
+            out.write(play.saved.ppm())
 
 
 def check_step(compositor, play, what, name):
@@ -113,10 +79,10 @@ def check_step(compositor, play, what, name):
 
 def test(compositor, program):
     with Session(program, compositor.env) as session:
-        wait_for("the menu on the screen", lambda: list(views(compositor)) == [MENU], timeout=30, interval=0.1)
+        session.wait("the menu on the screen", lambda: list(compositor.views()) == [MENU])
         session.send("key menu Return")
         play = PlayWindow(compositor, session)
-        play.wait("the play window on the screen", lambda: [t for t in views(compositor) if t != MENU])
+        play.wait("the play window on the screen", lambda: [t for t in compositor.views() if t != MENU])
         print("ok: Qt draws the play window's decoration itself: left %d, top %d, right %d, bottom %d px"
               % play.ask_frame())
 

@@ -15,25 +15,10 @@ Usage: python3 fit_x11_test.py PATH-TO-HOPSEL openbox|xfwm4
 """
 import sys
 
-from Xlib import X
-
 import fit
 import harness
-from harness import check
+from waiting import check
 from xfwm4 import Xfwm4
-
-
-def on_screen(desktop, window):
-    """The client area's pixels as the screen shows them, None while the
-    window is not wholly on the screen."""
-    root = desktop.x.screen().root
-    origin = root.translate_coords(window, 0, 0)
-    width, height = desktop.size(window)
-    if origin.x < 0 or origin.y < 0 or origin.x + width > harness.SCREEN[0] or \
-            origin.y + height > harness.SCREEN[1]:
-        return None
-    return harness.from_server(root.get_image(origin.x, origin.y, width, height, X.ZPixmap, 0xFFFFFFFF),
-                               width, height)
 
 
 def resize(desktop, play, size):
@@ -51,19 +36,15 @@ def test(desktop, name):
     print("ok: %s frames the play window: left %d, right %d, top %d, bottom %d px" % ((name,) + extents))
 
     def take():
-        return on_screen(desktop, play)
+        return desktop.on_screen(play)
 
     first, _ = fit.check_fit(name, desktop.wait, take, "at the first opening")
 
     # Holding Right walks the knight to the playfield's right wall, where
     # it stops: there it must be whole too, not cut by the window's edge.
-    desktop.focus(play)
-    desktop.xdotool("keydown", "Right")
-    try:
+    with desktop.held("Right", play):
         wall = fit.wait_until_knight_stands(desktop.wait, take, "at the first opening", fit.at_right_wall,
                                             "at the right wall")
-    finally:
-        desktop.xdotool("keyup", "Right")
     fit.report_knight(name, "holding Right at the first opening", wall)
 
     resize(desktop, play, fit.OTHER)

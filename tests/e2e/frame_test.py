@@ -14,7 +14,7 @@ Usage: python3 frame_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
-from harness import check
+from waiting import Failure, check
 
 PLAYFIELD_LEFT = 32  # the border's left column, in the play window's client area
 CLIENT = (508, 379)  # the play window's client area when it opens
@@ -72,13 +72,13 @@ def settled_borders(desktop, play, what):
         return found == last and gap is None and desktop.frame_extents(play) is not None
     try:
         desktop.wait("the playfield to fill the client area " + what, fits, timeout=20)
-    except harness.Failure:
+    except Failure:
         found, gap = seen[-1]
         width, height = desktop.size(play)
-        raise harness.Failure("%s (client area %d x %d, frame %s) the playfield's bottom and right borders "
-                              "are at row, column %s, not at the client area's last row and column %s; "
-                              "border broken at %s" % (what, width, height, desktop.frame_extents(play),
-                                                       found, (height - 1, width - 1), gap))
+        raise Failure("%s (client area %d x %d, frame %s) the playfield's bottom and right borders "
+                      "are at row, column %s, not at the client area's last row and column %s; "
+                      "border broken at %s" % (what, width, height, desktop.frame_extents(play),
+                                               found, (height - 1, width - 1), gap))
     return desktop.frame_extents(play), seen[-1][0]
 
 

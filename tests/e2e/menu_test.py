@@ -8,7 +8,8 @@ Usage: python3 menu_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
-from harness import check
+from waiting import check
+from windows import ICONIC
 
 ENTRY_STEP = 70
 
@@ -66,7 +67,7 @@ def test(desktop):
     print("ok: Enter opens the play window, titled %s" % " -> ".join(repr(t) for t in titles))
 
     desktop.wait("the menu to be minimised",
-                 lambda: desktop.wm_state(menu) == 3 and not desktop.is_viewable(menu))
+                 lambda: desktop.wm_state(menu) == ICONIC and not desktop.is_viewable(menu))
     check(desktop.is_viewable(play), "the play window is not shown")
     print("ok: the menu window is minimised")
 

@@ -12,7 +12,7 @@ Usage: python3 play_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
-from harness import check
+from waiting import check
 
 PLAYFIELD_LEFT = 32  # pixels, in the play window's client area
 BORDER = 1
@@ -88,13 +88,9 @@ def test(desktop):
           % (tops[:6], rest[1], rest[3]))
 
     # Holding Right: the desktop repeats the key while it is held.
-    desktop.focus(play)
-    desktop.xdotool("keydown", "Right")
-    try:
+    with desktop.held("Right", play):
         boxes = watch(desktop, play, inside, "holding Right to carry the character 20 pixels",
                       lambda boxes: boxes[-1] is not None and boxes[-1][0] > rest[0] + 20)
-    finally:
-        desktop.xdotool("keyup", "Right")
     print("ok: holding Right carries the character from x %d to x %d" % (rest[0], boxes[-1][0]))
     boxes = watch(desktop, play, inside, "the character on the floor after Right",
                   lambda boxes: on_floor(boxes[-1]))

@@ -24,10 +24,10 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import harness
-from harness import check
+from pictures import read_picture
+from waiting import PATIENCE, check, wait_for
 
 FOLDER = tempfile.mkdtemp(prefix="hopsel-record-")
 RECORDING = os.path.join(FOLDER, "session.rec")
@@ -35,15 +35,6 @@ RECORDING = os.path.join(FOLDER, "session.rec")
 
 def replay_program(hopsel):
     return os.path.join(os.path.dirname(hopsel), "hopsel-replay")
-
-
-def hold(desktop, window, key, seconds):
-    """Holds a key down for a while, as a player does: the desktop repeats
-    it. The time is how long the player plays, not a wait for a state."""
-    desktop.focus(window)
-    desktop.xdotool("keydown", key)
-    time.sleep(seconds)
-    desktop.xdotool("keyup", key)
 
 
 def exhausted(desktop, window):
@@ -62,8 +53,8 @@ def play_a_session(desktop):
     play = desktop.open_play(menu)
     # The first physics tick shows the stamina in the title.
     desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, "Form1"))
-    hold(desktop, play, "Right", 1.5)
-    hold(desktop, play, "Left", 1.5)
+    desktop.hold("Right", 1.5, play)
+    desktop.hold("Left", 1.5, play)
     # Jumps until the knight is exhausted: the title drops to -6 and
     # climbs back from there.
     desktop.focus(play)
@@ -71,24 +62,24 @@ def play_a_session(desktop):
     desktop.wait("the knight to be exhausted", exhausted(desktop, play))
     # Tab gives the keys to the strip, where Right does nothing; Tab again.
     desktop.key(play, "Tab", "Right", "Right", "Tab")
-    hold(desktop, play, "Right", 0.7)
+    desktop.hold("Right", 0.7, play)
     desktop.xdotool("windowsize", play.id, 600, 420)
     desktop.wait("the play window to take its new size", lambda: desktop.size(play) == (600, 420))
-    hold(desktop, play, "Left", 1.0)
+    desktop.hold("Left", 1.0, play)
     desktop.ask_to_close(play)
     desktop.wait("the play window to close", lambda: not desktop.is_viewable(play))
     known = {window.id for window, _, shown in desktop.windows() if shown}
     desktop.key(menu, "Return")
     play = desktop.new_window(known)
     desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, "Form1"))
-    hold(desktop, play, "Right", 1.0)
+    desktop.hold("Right", 1.0, play)
     desktop.key(play, "Up")
-    hold(desktop, play, "Left", 0.5)
+    desktop.hold("Left", 0.5, play)
     # Closing the play window brings the menu back; Quit is its last entry.
     desktop.ask_to_close(play)
     desktop.wait("the menu to come back", lambda: desktop.is_viewable(menu))
     desktop.key(menu, "Down", "Down", "Down", "Return")
-    check(desktop.exit_status(harness.PATIENCE) == 0, "the game did not end with Quit")
+    check(desktop.exit_status(PATIENCE) == 0, "the game did not end with Quit")
     print("ok: a session of about ten seconds was played and ended with Quit")
 
 
@@ -136,33 +127,26 @@ def last_play_window(hopsel):
     return path, state, shot
 
 
-def read_png(path):
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True,
-                          timeout=20).stdout
-    return harness.parse_ppm(data)
-
-
 def play_back(desktop, hopsel, recording, recorded):
     """Plays a recording back until it reaches its end, which it marks by
     printing its closing state line; returns the process and its menu."""
     out_path = recording + ".out"
     with open(out_path, "w") as out:
         player = desktop.start([hopsel, "--play-back", recording], stdout=out)
-    menu = harness.wait_for("the play-back's menu", lambda: next(
-        (w for w, name, shown in desktop.windows() if name == "Hopsel ;)"), None))
+    menu = desktop.window_titled(harness.MENU, viewable=False, watching=player)
 
     def printed():
         check(player.poll() is None, "the play-back ended (status %s) before its end" % player.poll())
         with open(out_path) as f:
             return f.read().splitlines()
-    lines = harness.wait_for("the play-back to reach its end", printed, timeout=120)
+    lines = wait_for("the play-back to reach its end", printed, timeout=120)
     check(lines[-1] == recorded, "the play-back ends in\n  %s\nnot\n  %s" % (lines[-1], recorded))
     return player, menu
 
 
 def end_play_back(desktop, player, menu):
     desktop.ask_to_close(menu)
-    check(player.wait(timeout=harness.PATIENCE) == 0, "closing the menu did not end the play-back")
+    check(player.wait(timeout=PATIENCE) == 0, "closing the menu did not end the play-back")
 
 
 def check_play_back(desktop, hopsel, recorded):
@@ -173,9 +157,9 @@ def check_play_back(desktop, hopsel, recorded):
 
     path, state, replay_shot = last_play_window(hopsel)
     player, menu = play_back(desktop, hopsel, path, state)
-    play = harness.wait_for("the play-back's play window", lambda: next(
-        (w for w, name, shown in desktop.windows() if shown and name != "Hopsel ;)"), None))
-    want = read_png(replay_shot)
+    play = desktop.find_window("the play-back's play window",
+                               lambda _, name, shown: shown and name != harness.MENU, watching=player)
+    want = read_picture(replay_shot)
     got = desktop.screenshot(play)
     check((got.width, got.height) == (want.width, want.height),
           "the play window is %dx%d in the play-back, %dx%d in the replay"
@@ -190,14 +174,10 @@ def check_play_back(desktop, hopsel, recorded):
 def check_killed(desktop, hopsel):
     target = os.path.join(FOLDER, "killed.rec")
     game = desktop.start([hopsel, "--record", target], stdout=subprocess.DEVNULL)
-    menu = harness.wait_for("the second game's menu", lambda: next(
-        (w for w, name, shown in desktop.windows() if shown and name == "Hopsel ;)"), None))
-    known = {window.id for window, _, _ in desktop.windows()}
-    desktop.key(menu, "Return")
     # desktop.wait() watches the first game, which has ended by now.
-    play = harness.wait_for("the second game's play window", lambda: next(
-        (w for w, _, shown in desktop.windows() if shown and w.id not in known), None))
-    hold(desktop, play, "Right", 0.5)
+    menu = desktop.window_titled(harness.MENU, watching=game)
+    play = desktop.open_play(menu, watching=game)
+    desktop.hold("Right", 0.5, play, alive=(game,))
 
     def part_with_ticks():
         parts = glob.glob(target + ".*.part")
@@ -206,7 +186,7 @@ def check_killed(desktop, hopsel):
                 if "tick onesec" in f.read():
                     return parts[0]
         return None
-    part = harness.wait_for("the recording's lines on disk", part_with_ticks)
+    part = wait_for("the recording's lines on disk", part_with_ticks)
     game.send_signal(signal.SIGKILL)
     game.wait(timeout=20)
     check(not os.path.exists(target), "a killed recording was renamed")

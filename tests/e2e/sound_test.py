@@ -23,7 +23,8 @@ import os
 import sys
 
 import harness
-from harness import check, wait_for
+from verdict import verdict
+from waiting import check, wait_for
 from soundserver import SILENT_DBFS, AUDIBLE_DBFS, Ear, SoundServer, burst, summary
 
 
@@ -125,7 +126,7 @@ def main():
                 on_x11(program, server)
             else:
                 on_wayland(program, sys.argv[3], server)
-    return harness.verdict(on_sound_server)
+    return verdict(on_sound_server)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ import subprocess
 import threading
 
 import child
-from harness import check, require, wait_for, PATIENCE
+from waiting import PATIENCE, check, require, wait_for
 
 RATE = 48000
 WINDOW = RATE // 100  # samples in 10 ms

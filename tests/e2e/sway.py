@@ -23,8 +23,8 @@ import shutil
 import subprocess
 
 import child
-import harness
-from harness import Failure, check, parse_ppm, require, wait_for
+from pictures import parse_ppm
+from waiting import PATIENCE, check, require, wait_for
 
 OUTPUT = (1280, 1024)
 CONFIG = """\
@@ -164,14 +164,9 @@ class Sway(child.Server):
             return None
         return parse_ppm(self.tool("grim", "-g", "%d,%d %dx%d" % (x, y, width, height), "-t", "ppm", "-"))
 
-    def wait(self, what, condition, timeout=harness.PATIENCE, interval=0.05):
+    def wait(self, what, condition, timeout=PATIENCE, interval=0.05):
         """wait_for(), failing at once if sway or the game has ended."""
-        def alive_and():
-            self._check_sway()
-            check(self.game.poll() is None,
-                  "the game ended (status %s) while waiting for %s" % (self.game.poll(), what))
-            return condition()
-        return wait_for(what, alive_and, timeout, interval)
+        return wait_for(what, condition, timeout, interval, alive=(self.server, self.game))
 
     def view(self, condition, what):
         """Waits for a view for which condition(view) holds; returns it."""
@@ -183,10 +178,9 @@ class Sway(child.Server):
         return self.wait(what, look)
 
     def exit_status(self, timeout):
-        try:
-            return self.game.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game is still running %d s after Enter on Quit" % timeout)
+        status = child.exit_status(self.game, timeout)
+        check(status is not None, "the game is still running %d s after Enter on Quit" % timeout)
+        return status
 
 
 def client_size(view):

@@ -15,7 +15,8 @@ Usage: python3 sway_test.py PATH-TO-HOPSEL
 import sys
 
 import fit
-from harness import check, log_on_failure, verdict
+from verdict import log_on_failure, verdict
+from waiting import check
 from sway import Sway, client_size
 
 MENU = "Hopsel ;)"

@@ -16,10 +16,10 @@ compositor's would arrive.
 
 Usage: python3 wayland_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 """
-import subprocess
 import sys
 
-from harness import Failure, check, wait_for
+import child
+from waiting import Failure, check
 from weston import MENU, Session, run
 
 
@@ -27,12 +27,10 @@ def test(compositor, program):
     with Session(program, compositor.env) as session:
         def shown(what, condition):
             def look():
-                check(session.process.poll() is None,
-                      "the game ended (status %s) while waiting for %s" % (session.process.poll(), what))
                 titles = compositor.scene()
                 return titles if titles is not None and condition(titles) else None
             try:
-                return wait_for(what, look, timeout=30, interval=0.1)
+                return session.wait(what, look)
             except Failure:
                 raise Failure("timed out waiting for %s; weston shows %s" % (what, compositor.scene()))
 
@@ -52,10 +50,8 @@ def test(compositor, program):
 
         for key in ("Down", "Down", "Down", "Return"):
             session.send("key menu " + key)
-        try:
-            status = session.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game is still running after Enter on Quit")
+        status = child.exit_status(session.process, 30)
+        check(status is not None, "the game is still running after Enter on Quit")
         check(status == 0, "the game ended with status %d, not 0" % status)
         print("ok: Enter on Quit ends the game with status 0")
 

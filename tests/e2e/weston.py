@@ -12,14 +12,19 @@ program and the folder for screenshots named on the command line.
 import os
 import re
 import select
+import shutil
 import subprocess
 import sys
+import tempfile
 
 import child
-from harness import check, log_on_failure, require, verdict, wait_for
+from pictures import read_picture
+from verdict import log_on_failure, verdict
+from waiting import check, require, wait_for
 
 MENU = "Hopsel ;)"
 SOCKET = "hopsel-e2e"
+VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
 
 class Compositor(child.Server):
@@ -56,9 +61,9 @@ class Compositor(child.Server):
         check(self.server.poll() is None, "weston ended: %s" % self.log_tail())
         return True
 
-    def scene(self):
-        """The titles of the top-level windows weston shows now, or None if
-        it does not answer yet."""
+    def _scene_graph(self):
+        """weston's description of what it shows, None while it does not
+        answer."""
         try:
             done = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True,
                                   text=True, timeout=20)
@@ -66,17 +71,40 @@ class Compositor(child.Server):
             return None
         if done.returncode != 0 or "Output" not in done.stdout:
             return None
-        return re.findall(r"top-level window '(.*)' of ", done.stdout)
+        return done.stdout
+
+    def scene(self):
+        """The titles of the top-level windows weston shows now, or None if
+        it does not answer yet."""
+        graph = self._scene_graph()
+        return None if graph is None else re.findall(r"top-level window '(.*)' of ", graph)
+
+    def views(self):
+        """{title: (x0, y0, x1, y1)} of the top-level windows weston shows."""
+        graph = self._scene_graph() or ""
+        return {m.group(1): tuple(int(v) for v in m.groups()[1:]) for m in VIEW.finditer(graph)}
+
+    def _shoot(self, folder):
+        """Has weston write a picture of its output into the folder; the
+        picture's path, None when it wrote none."""
+        subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, timeout=20, capture_output=True)
+        new = [f for f in os.listdir(folder) if f.startswith("wayland-screenshot") and f.endswith(".png")]
+        return os.path.join(folder, new[0]) if new else None
 
     def screenshot(self, name):
         """Writes what the compositor shows to SHOT-DIR/name."""
         os.makedirs(self.shots, exist_ok=True)
-        before = set(os.listdir(self.shots))
-        subprocess.run(["weston-screenshooter"], env=self.env, cwd=self.shots, timeout=20,
-                       capture_output=True)
-        new = [f for f in os.listdir(self.shots) if f not in before and f.startswith("wayland-screenshot")]
-        if new:
-            os.replace(os.path.join(self.shots, new[0]), os.path.join(self.shots, name))
+        with tempfile.TemporaryDirectory(dir=self.folder) as place:
+            shot = self._shoot(place)
+            if shot:
+                shutil.move(shot, os.path.join(self.shots, name))
+
+    def picture(self):
+        """What the compositor shows now, as an Image; None when weston
+        took no picture."""
+        with tempfile.TemporaryDirectory(dir=self.folder) as place:
+            shot = self._shoot(place)
+            return read_picture(shot) if shot else None
 
 
 class Session(child.Service):
@@ -106,6 +134,10 @@ class Session(child.Service):
         self.process.stdin.flush()
         answer = self.read_line()
         check(answer == "done", "the game answered %r to %r" % (answer, line))
+
+    def wait(self, what, condition, timeout=30, interval=0.1):
+        """wait_for(), failing at once if the game has ended."""
+        return wait_for(what, condition, timeout, interval, alive=(self.process,))
 
     def close(self):
         if self.process is not None and self.process.poll() is None:

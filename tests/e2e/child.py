@@ -46,15 +46,6 @@ def stop(process, patience=5):
         process.wait()
 
 
-def exit_status(process, timeout):
-    """The process's exit status once it has ended, None when it still
-    runs after `timeout` seconds."""
-    try:
-        return process.wait(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
-
-
 def exit_on_terminate():
     """Makes SIGTERM (ctest's time-out, or a person's kill) end this
     process as an exit does, so every with-block still takes its programs

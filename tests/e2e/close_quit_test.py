@@ -8,7 +8,7 @@ Usage: python3 close_quit_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
-from waiting import PATIENCE, check
+from waiting import check, check_exit
 from windows import ICONIC, NORMAL
 
 
@@ -33,9 +33,7 @@ def test(desktop):
                                   desktop.cursor_box(menu)))
     print("ok: three times Down puts the cursor at Quit, y %d" % quit_entry[1])
     desktop.key(menu, "Return")
-    status = desktop.exit_status(timeout=PATIENCE)
-    check(status is not None, "the program is still running after Enter on Quit")
-    check(status == 0, "the program ended with status %d, not 0" % status)
+    check_exit(desktop.game, "Enter on Quit")
     print("ok: Enter on Quit ends the program with status 0")
 
 

@@ -137,24 +137,35 @@ def knight_whole_on_floor(shot):
     return shot.dark_box(box[0], box[3] + 1, box[2] + 1, border) is None
 
 
-def wait_until_fits(wait, take, what):
-    """Waits (with wait(what, condition)) until the picture take() returns
-    shows the playfield fitting the client area; returns that picture."""
+def _wait_for_picture(wait, take, what, good, explain):
+    """Waits (with wait(what, condition)) until good(shot, previous) holds
+    for the picture take() returns (None: no picture yet) and the one
+    before it; returns that picture. When it never does, the failure says
+    explain(last picture seen)."""
     seen = []
 
     def look():
         shot = take()
         if shot is None:
             return None
+        previous = seen[0] if seen else None
         seen[:] = [shot]
-        return shot if fits(shot) else None
+        return shot if good(shot, previous) else None
     try:
-        return wait("the playfield to fill the client area " + what, look)
+        return wait(what, look)
     except Failure:
         if not seen:
             raise
-        raise Failure("%s the client area is %d x %d, and the screen shows %s"
-                      % (what, seen[0].width, seen[0].height, describe(seen[0])))
+        raise Failure(explain(seen[0]))
+
+
+def wait_until_fits(wait, take, what):
+    """Waits until the picture take() returns shows the playfield fitting
+    the client area; returns that picture."""
+    return _wait_for_picture(
+        wait, take, "the playfield to fill the client area " + what, lambda shot, _: fits(shot),
+        lambda shot: "%s the client area is %d x %d, and the screen shows %s"
+        % (what, shot.width, shot.height, describe(shot)))
 
 
 def at_right_wall(shot):
@@ -169,23 +180,12 @@ def wait_until_knight_stands(wait, take, what, where=knight_whole_on_floor, plac
     """Waits until the knight stands whole in take()'s picture, where(shot)
     holding, at rest: in the same place in two pictures one after the other
     (a falling or landing knight has other pictures). Returns the last."""
-    seen = []
-
-    def look():
-        shot = take()
-        if shot is None:
-            return None
-        resting = bool(seen) and knight(seen[0]) == knight(shot)
-        seen[:] = [shot]
-        return shot if resting and where(shot) else None
-    try:
-        return wait("the knight to stand whole %s %s" % (place, what), look)
-    except Failure:
-        if not seen:
-            raise
-        shot = seen[0]
-        raise Failure("%s the knight does not stand whole %s: its dark box is %s in a %d x %d "
-                      "client area (%s)" % (what, place, knight(shot), shot.width, shot.height, describe(shot)))
+    def resting(shot, previous):
+        return previous is not None and knight(previous) == knight(shot) and where(shot)
+    return _wait_for_picture(
+        wait, take, "the knight to stand whole %s %s" % (place, what), resting,
+        lambda shot: "%s the knight does not stand whole %s: its dark box is %s in a %d x %d client area (%s)"
+        % (what, place, knight(shot), shot.width, shot.height, describe(shot)))
 
 
 def check_fit(name, wait, take, what):

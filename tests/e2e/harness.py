@@ -16,7 +16,6 @@ import os
 import subprocess
 import sys
 
-import child
 import windowmanagers
 from keys import Keys
 from verdict import verdict
@@ -74,9 +73,6 @@ class Desktop(XServer, Windows, Keys):
         self.stop(self.game)
         self.game = None
         wait_for("the program's windows to go", lambda: not self.shown())
-
-    def exit_status(self, timeout):
-        return child.exit_status(self.game, timeout)
 
     # -- states ------------------------------------------------------------
 

@@ -27,7 +27,7 @@ import tempfile
 
 import harness
 from pictures import read_picture
-from waiting import PATIENCE, check, wait_for
+from waiting import check, check_exit, wait_for
 
 FOLDER = tempfile.mkdtemp(prefix="hopsel-record-")
 RECORDING = os.path.join(FOLDER, "session.rec")
@@ -79,7 +79,7 @@ def play_a_session(desktop):
     desktop.ask_to_close(play)
     desktop.wait("the menu to come back", lambda: desktop.is_viewable(menu))
     desktop.key(menu, "Down", "Down", "Down", "Return")
-    check(desktop.exit_status(PATIENCE) == 0, "the game did not end with Quit")
+    check_exit(desktop.game, "Quit")
     print("ok: a session of about ten seconds was played and ended with Quit")
 
 
@@ -146,7 +146,7 @@ def play_back(desktop, hopsel, recording, recorded):
 
 def end_play_back(desktop, player, menu):
     desktop.ask_to_close(menu)
-    check(player.wait(timeout=PATIENCE) == 0, "closing the menu did not end the play-back")
+    check_exit(player, "closing the menu")
 
 
 def check_play_back(desktop, hopsel, recorded):

@@ -177,11 +177,6 @@ class Sway(child.Server):
             return None
         return self.wait(what, look)
 
-    def exit_status(self, timeout):
-        status = child.exit_status(self.game, timeout)
-        check(status is not None, "the game is still running %d s after Enter on Quit" % timeout)
-        return status
-
 
 def client_size(view):
     return tuple(_client_rect(view)[2:])

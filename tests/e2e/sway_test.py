@@ -16,7 +16,7 @@ import sys
 
 import fit
 from verdict import log_on_failure, verdict
-from waiting import check
+from waiting import check, check_exit
 from sway import Sway, client_size
 
 MENU = "Hopsel ;)"
@@ -73,8 +73,7 @@ def test(sway):
     check(all(view["id"] != play["id"] for view in sway.views()), "the play window is still there")
     print("ok: closing the play window brings the menu back")
     sway.keys("Down", "Down", "Down", "Return")
-    status = sway.exit_status(30)
-    check(status == 0, "the game ended with status %d, not 0" % status)
+    check_exit(sway.game, "Enter on Quit")
     print("ok: Enter on Quit ends the game with status 0")
 
 

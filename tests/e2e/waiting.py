@@ -10,6 +10,7 @@ state will then never come.
 """
 import os
 import shutil
+import subprocess
 import time
 
 # How long a wait for a state may take before it gives up. The states come
@@ -59,6 +60,16 @@ def wait_for(what, condition, timeout=PATIENCE, interval=0.02, alive=()):
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(interval)
+
+
+def check_exit(process, after, status=0, timeout=PATIENCE):
+    """Waits for the process to end, as it must `after` something (e.g.
+    "Enter on Quit"), and fails unless it ends with `status`."""
+    try:
+        ended = process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise Failure("%s is still running %g s after %s" % (name_of(process), timeout, after))
+    check(ended == status, "%s ended with status %d after %s, not %d" % (name_of(process), ended, after, status))
 
 
 def wait_until(deadline, what, alive=(), interval=0.05):

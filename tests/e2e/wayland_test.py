@@ -18,8 +18,7 @@ Usage: python3 wayland_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 """
 import sys
 
-import child
-from waiting import Failure, check
+from waiting import Failure, check_exit
 from weston import MENU, Session, run
 
 
@@ -50,9 +49,7 @@ def test(compositor, program):
 
         for key in ("Down", "Down", "Down", "Return"):
             session.send("key menu " + key)
-        status = child.exit_status(session.process, 30)
-        check(status is not None, "the game is still running after Enter on Quit")
-        check(status == 0, "the game ended with status %d, not 0" % status)
+        check_exit(session.process, "Enter on Quit")
         print("ok: Enter on Quit ends the game with status 0")
 
 

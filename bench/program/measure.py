@@ -50,7 +50,8 @@ from Xlib import X
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
 import child  # noqa: E402
 import fit  # noqa: E402
-from harness import MENU, Desktop  # noqa: E402
+from game import MENU  # noqa: E402
+from harness import Desktop  # noqa: E402
 from waiting import PATIENCE, Failure, check  # noqa: E402
 
 SCREEN = (1024, 24000)          # tall, for the knight's long fall
@@ -61,7 +62,6 @@ FALL_PER_TICK = 20              # pixels a tick at full falling speed
 # ticks (it is 99.8 % of it after 60, some 1000 pixels down): the rate is
 # read only below this many pixels of fall.
 FULL_SPEED_AFTER = 1200
-PLAYFIELD_LEFT = 33             # playfield inside, window pixels (32 + border)
 DARK_MARKS = bytes(1 if v < fit.DARK else 0 for v in range(256))
 
 
@@ -188,8 +188,8 @@ def startup_run(desktop, program):
 def knight_top(desktop, window, height):
     """(time, window row of the knight's topmost dark pixel) or None."""
     before = time.perf_counter()
-    # Below the playfield's one-pixel top border.
-    shot = desktop.sample(window, (PLAYFIELD_LEFT, 1, PLAYFIELD_LEFT + 60, height))
+    # Inside the playfield's one-pixel left and top border.
+    shot = desktop.sample(window, (fit.PLAYFIELD_LEFT + 1, 1, fit.PLAYFIELD_LEFT + 61, height))
     after = time.perf_counter()
     # The first dark byte of the green channel is in the topmost dark row:
     # quick, for a picture 24000 rows tall.

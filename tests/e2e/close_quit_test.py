@@ -8,12 +8,13 @@ Usage: python3 close_quit_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
+from game import MENU
 from waiting import check, check_exit
 from windows import ICONIC, NORMAL
 
 
 def test(desktop):
-    menu = desktop.window_titled("Hopsel ;)")
+    menu = desktop.window_titled(MENU)
     first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
     play = desktop.open_play(menu)
     desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == ICONIC)

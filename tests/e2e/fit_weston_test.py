@@ -20,7 +20,8 @@ import sys
 import fit
 import weston
 from waiting import check
-from weston import MENU, Session
+from game import MENU
+from weston import Session
 
 
 class PlayWindow:

@@ -17,17 +17,13 @@ import sys
 
 import fit
 import harness
+from game import MENU
 from waiting import check
 from xfwm4 import Xfwm4
 
 
-def resize(desktop, play, size):
-    desktop.xdotool("windowsize", play.id, *size)
-    desktop.wait("the play window's client area to be %d x %d" % size, lambda: desktop.size(play) == size)
-
-
 def test(desktop, name):
-    menu = desktop.window_titled("Hopsel ;)")
+    menu = desktop.window_titled(MENU)
     play = desktop.open_play(menu)
     desktop.wait("the play window's client area to be %d x %d" % fit.CLIENT,
                  lambda: desktop.size(play) == fit.CLIENT)
@@ -47,10 +43,10 @@ def test(desktop, name):
                                             "at the right wall")
     fit.report_knight(name, "holding Right at the first opening", wall)
 
-    resize(desktop, play, fit.OTHER)
+    desktop.resize(play, fit.OTHER)
     fit.check_fit(name, desktop.wait, take, "after a resize")
 
-    resize(desktop, play, fit.CLIENT)
+    desktop.resize(play, fit.CLIENT)
     back, _ = fit.check_fit(name, desktop.wait, take, "after resizing back")
     check(fit.scale_size(back) == fit.scale_size(first),
           "ScaleWidth x ScaleHeight is %s after the round trip, %s at the opening"

@@ -14,12 +14,9 @@ Usage: python3 frame_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
+from fit import CLIENT, DARK, OTHER, PLAYFIELD_LEFT
+from game import MENU
 from waiting import Failure, check
-
-PLAYFIELD_LEFT = 32  # the border's left column, in the play window's client area
-CLIENT = (508, 379)  # the play window's client area when it opens
-OTHER = (600, 450)   # a size to resize to and come back from
-DARK = 50            # green channel below this: the border's colour
 
 
 def dark(shot, x, y):
@@ -82,13 +79,8 @@ def settled_borders(desktop, play, what):
     return desktop.frame_extents(play), seen[-1][0]
 
 
-def resize(desktop, play, size):
-    desktop.xdotool("windowsize", play.id, *size)
-    desktop.wait("the play window to be %d x %d" % size, lambda: desktop.size(play) == size, timeout=20)
-
-
 def test(desktop):
-    menu = desktop.window_titled("Hopsel ;)")
+    menu = desktop.window_titled(MENU)
     play = desktop.open_play(menu)
     desktop.wait("the play window's client area to be %d x %d" % CLIENT,
                  lambda: desktop.size(play) == CLIENT, timeout=20)
@@ -100,9 +92,9 @@ def test(desktop):
           "and its right border column %d, the client area's last: ScaleWidth %d, ScaleHeight %d"
           % (CLIENT + (extents, bottom, right, right - PLAYFIELD_LEFT - 1, bottom - 1)))
 
-    resize(desktop, play, OTHER)
+    desktop.resize(play, OTHER)
     _, other = settled_borders(desktop, play, "after a resize")
-    resize(desktop, play, CLIENT)
+    desktop.resize(play, CLIENT)
     _, back = settled_borders(desktop, play, "after a resize back")
     print("ok: resized to %d x %d the borders are at row, column %s; back at %d x %d at %s, the client area's "
           "last each time" % (OTHER + (other,) + CLIENT + (back,)))

@@ -23,7 +23,6 @@ from waiting import PATIENCE, check, require, wait_for
 from windows import Windows
 from xserver import SCREEN, XServer
 
-MENU = "Hopsel ;)"
 # The menu's cursor stands beside the entries, left of the labels: in the
 # window's client area it keeps to x 24..110, and its oval to y 176.. and
 # below. The cursor picture is 87 x 76 pixels.
@@ -98,6 +97,12 @@ class Desktop(XServer, Windows, Keys):
         (a set of window ids)."""
         return self.find_window("a new window", lambda window, _, shown: shown and window.id not in known,
                                 timeout, interval=0.002, watching=watching)
+
+    def resize(self, window, size):
+        """Asks for the window's client area to be `size` (as a drag on
+        its frame does) and waits until it is."""
+        self.xdotool("windowsize", window.id, *size)
+        self.wait("the window's client area to be %d x %d" % size, lambda: self.size(window) == size)
 
     def cursor_box(self, menu):
         """The dark box of the menu's cursor from a screenshot, or None

@@ -8,6 +8,7 @@ Usage: python3 menu_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
+from game import MENU, PLAY
 from waiting import check
 from windows import ICONIC
 
@@ -25,7 +26,7 @@ def cursor_box(desktop, menu):
 
 
 def test(desktop):
-    menu = desktop.window_titled("Hopsel ;)")
+    menu = desktop.window_titled(MENU)
     print("ok: the menu window is titled 'Hopsel ;)'")
     check(desktop.size(menu) == (405, 466), "menu client area is %s, not 405 x 466" % (desktop.size(menu),))
 
@@ -59,7 +60,7 @@ def test(desktop):
         return title == STAMINA_TITLES[-1]
     desktop.wait("the play window's title to reach the full stamina", settled, interval=0.002)
     press.wait(timeout=20)
-    steps = [t for t in titles if t != "Form1"]
+    steps = [t for t in titles if t != PLAY]
     check(all(t in STAMINA_TITLES for t in steps),
           "the play window's title went %r, not only stamina texts" % titles)
     check([STAMINA_TITLES.index(t) for t in steps] == sorted(STAMINA_TITLES.index(t) for t in steps),

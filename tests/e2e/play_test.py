@@ -12,9 +12,10 @@ Usage: python3 play_test.py PATH-TO-HOPSEL
 import sys
 
 import harness
+from fit import PLAYFIELD_LEFT
+from game import MENU
 from waiting import check
 
-PLAYFIELD_LEFT = 32  # pixels, in the play window's client area
 BORDER = 1
 
 
@@ -64,7 +65,7 @@ def watch(desktop, play, inside, what, done, area=None):
 
 
 def test(desktop):
-    menu = desktop.window_titled("Hopsel ;)")
+    menu = desktop.window_titled(MENU)
     play = desktop.open_play(menu)
     inside, floor = playfield(desktop, play)
 

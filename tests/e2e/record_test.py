@@ -26,6 +26,7 @@ import sys
 import tempfile
 
 import harness
+from game import MENU, PLAY
 from pictures import read_picture
 from waiting import check, check_exit, wait_for
 
@@ -49,10 +50,10 @@ def exhausted(desktop, window):
 
 
 def play_a_session(desktop):
-    menu = desktop.window_titled("Hopsel ;)")
+    menu = desktop.window_titled(MENU)
     play = desktop.open_play(menu)
     # The first physics tick shows the stamina in the title.
-    desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, "Form1"))
+    desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, PLAY))
     desktop.hold("Right", 1.5, play)
     desktop.hold("Left", 1.5, play)
     # Jumps until the knight is exhausted: the title drops to -6 and
@@ -63,15 +64,14 @@ def play_a_session(desktop):
     # Tab gives the keys to the strip, where Right does nothing; Tab again.
     desktop.key(play, "Tab", "Right", "Right", "Tab")
     desktop.hold("Right", 0.7, play)
-    desktop.xdotool("windowsize", play.id, 600, 420)
-    desktop.wait("the play window to take its new size", lambda: desktop.size(play) == (600, 420))
+    desktop.resize(play, (600, 420))
     desktop.hold("Left", 1.0, play)
     desktop.ask_to_close(play)
     desktop.wait("the play window to close", lambda: not desktop.is_viewable(play))
     known = {window.id for window, _, shown in desktop.windows() if shown}
     desktop.key(menu, "Return")
     play = desktop.new_window(known)
-    desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, "Form1"))
+    desktop.wait("the stamina in the title", lambda: desktop.title(play) not in (None, PLAY))
     desktop.hold("Right", 1.0, play)
     desktop.key(play, "Up")
     desktop.hold("Left", 0.5, play)
@@ -133,7 +133,7 @@ def play_back(desktop, hopsel, recording, recorded):
     out_path = recording + ".out"
     with open(out_path, "w") as out:
         player = desktop.start([hopsel, "--play-back", recording], stdout=out)
-    menu = desktop.window_titled(harness.MENU, viewable=False, watching=player)
+    menu = desktop.window_titled(MENU, viewable=False, watching=player)
 
     def printed():
         check(player.poll() is None, "the play-back ended (status %s) before its end" % player.poll())
@@ -158,7 +158,7 @@ def check_play_back(desktop, hopsel, recorded):
     path, state, replay_shot = last_play_window(hopsel)
     player, menu = play_back(desktop, hopsel, path, state)
     play = desktop.find_window("the play-back's play window",
-                               lambda _, name, shown: shown and name != harness.MENU, watching=player)
+                               lambda _, name, shown: shown and name != MENU, watching=player)
     want = read_picture(replay_shot)
     got = desktop.screenshot(play)
     check((got.width, got.height) == (want.width, want.height),
@@ -175,7 +175,7 @@ def check_killed(desktop, hopsel):
     target = os.path.join(FOLDER, "killed.rec")
     game = desktop.start([hopsel, "--record", target], stdout=subprocess.DEVNULL)
     # desktop.wait() watches the first game, which has ended by now.
-    menu = desktop.window_titled(harness.MENU, watching=game)
+    menu = desktop.window_titled(MENU, watching=game)
     play = desktop.open_play(menu, watching=game)
     desktop.hold("Right", 0.5, play, alive=(game,))
 

@@ -23,6 +23,7 @@ import os
 import sys
 
 import harness
+from game import MENU
 from verdict import verdict
 from waiting import check, wait_for
 from soundserver import SILENT_DBFS, AUDIBLE_DBFS, Ear, SoundServer, burst, summary
@@ -75,7 +76,7 @@ def on_x11(program, server):
     def test(desktop):
         with Ear(server) as ear:
             steps = Steps()
-            menu = desktop.window_titled("Hopsel ;)")
+            menu = desktop.window_titled(MENU)
             first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
 
             def cursor_at(entry):
@@ -97,7 +98,7 @@ def on_x11(program, server):
 
 
 def on_wayland(program, shots, server):
-    from weston import Compositor, Session, MENU
+    from weston import Compositor, Session
     with Compositor(shots) as compositor, Ear(server) as ear, Session(program, compositor.env) as session:
         steps = Steps()
         wait_for("the menu on the screen", lambda: compositor.scene() == [MENU], interval=0.1)

@@ -15,11 +15,10 @@ Usage: python3 sway_test.py PATH-TO-HOPSEL
 import sys
 
 import fit
+from game import MENU
+from sway import Sway, client_size
 from verdict import log_on_failure, verdict
 from waiting import check, check_exit
-from sway import Sway, client_size
-
-MENU = "Hopsel ;)"
 
 
 def resize(sway, play, size):

@@ -19,7 +19,8 @@ Usage: python3 wayland_test.py PATH-TO-HOPSEL-WAYLAND-SESSION SHOT-DIR
 import sys
 
 from waiting import Failure, check_exit
-from weston import MENU, Session, run
+from game import MENU
+from weston import Session, run
 
 
 def test(compositor, program):

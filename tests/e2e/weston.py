@@ -22,7 +22,6 @@ from pictures import read_picture
 from verdict import log_on_failure, verdict
 from waiting import check, require, wait_for
 
-MENU = "Hopsel ;)"
 SOCKET = "hopsel-e2e"
 VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 

@@ -52,7 +52,7 @@ import child  # noqa: E402
 import fit  # noqa: E402
 from game import MENU  # noqa: E402
 from harness import Desktop  # noqa: E402
-from waiting import PATIENCE, Failure, check  # noqa: E402
+from waiting import Failure, check, wait_until  # noqa: E402
 
 SCREEN = (1024, 24000)          # tall, for the knight's long fall
 CLK_TCK = os.sysconf("SC_CLK_TCK")
@@ -187,10 +187,10 @@ def startup_run(desktop, program):
 
 def knight_top(desktop, window, height):
     """(time, window row of the knight's topmost dark pixel) or None."""
-    before = time.perf_counter()
+    before = time.monotonic()
     # Inside the playfield's one-pixel left and top border.
     shot = desktop.sample(window, (fit.PLAYFIELD_LEFT + 1, 1, fit.PLAYFIELD_LEFT + 61, height))
-    after = time.perf_counter()
+    after = time.monotonic()
     # The first dark byte of the green channel is in the topmost dark row:
     # quick, for a picture 24000 rows tall.
     at = shot.rgb[1::3].translate(DARK_MARKS).find(1)
@@ -211,17 +211,14 @@ def tick_rate(desktop, hopsel, seconds):
         desktop.wait("the knight to fall at full speed",
                      lambda: (knight_top(desktop, window, height)[1] or 0) > rest + FULL_SPEED_AFTER)
         t1, y1 = knight_top(desktop, window, height)
+        # The span between the two sightings is measured, not waited for
+        # a state: the clock runs while the game is watched, and nothing
+        # else loads the machine meanwhile.
+        wait_until(t1 + seconds, "%g s of the knight's fall" % seconds, alive=(desktop.game,))
+        t2, y2 = knight_top(desktop, window, height)
         floor = height - 80
-
-        def fallen_for_long_enough():
-            """The sighting `seconds` by the clock after the first, the
-            knight still falling in every one on the way."""
-            t2, y2 = knight_top(desktop, window, height)
-            check(y2 is not None and y1 < y2 < floor,
-                  "the knight was not seen falling for %g s (rows %s, %s)" % (seconds, y1, y2))
-            return (t2, y2) if t2 - t1 >= seconds else None
-        t2, y2 = desktop.wait("%g s of the knight's fall" % seconds, fallen_for_long_enough,
-                              timeout=seconds + PATIENCE, interval=0.5)
+        check(y1 is not None and y2 is not None and y1 < y2 < floor,
+              "the knight was not seen falling for %g s (rows %s, %s)" % (seconds, y1, y2))
         return (y2 - y1) / FALL_PER_TICK / (t2 - t1)
     finally:
         desktop.end_game()

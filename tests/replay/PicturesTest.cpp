@@ -77,9 +77,10 @@ TEST(Screenshot, ShowsThePlayfieldWithTheCharacterOnTheFloor)
     const QImage landed(shot);
     ASSERT_EQ(landed.size(), QSize(508, 379)) << "the play window's client area";
     ASSERT_EQ(empty.size(), landed.size());
-    const int scaleHeight = std::stoi(session.last().at("ScaleHeight"));
+    const replay::StateLine state = session.last();
+    const int scaleHeight = static_cast<int>(state.scaleHeight);
     const int floorTop = scaleHeight - 50;
-    ASSERT_EQ(session.last().at("xPosY"), std::to_string(floorTop));
+    ASSERT_EQ(state.xPosY, floorTop);
 
     // The playfield runs from (32, 0) to the client area's lower right
     // corner: its border is the last row and the last column.

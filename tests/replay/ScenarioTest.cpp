@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,13 +61,12 @@ TEST_P(PlaySession, EndsInTheExpectedState)
         EXPECT_EQ(session.lines.back(), "ended");
         return;
     }
-    const Session::Fields state = session.last();
-    ASSERT_FALSE(state.empty()) << session.out;
+    const replay::StateLine state = session.last();
     for (const std::string &pair : scenario.expected) {
-        const std::size_t eq = pair.find('=');
-        const std::string name = pair.substr(0, eq);
-        ASSERT_TRUE(state.count(name)) << "no field " << name << " in " << session.lines.back();
-        EXPECT_EQ(name + "=" + state.at(name), pair);
+        const std::string name = pair.substr(0, pair.find('='));
+        const std::optional<std::string> value = state.value(name);
+        ASSERT_TRUE(value) << "no field " << name << " on the state line";
+        EXPECT_EQ(name + "=" + *value, pair);
     }
 }
 
@@ -165,21 +164,21 @@ TEST(StandingJump, PeaksTwentyThreePointOneSevenPixelsUpAndLandsAgain)
 {
     const Session session = Session::run(openAndLand + "state\nkey play 38\n" + times(20, "tick instant\nstate"));
     ASSERT_EQ(session.lines.size(), 21u) << session.err;
-    const double rest = std::strtod(Session::fields(session.lines.front())["xPosY"].c_str(), nullptr);
-    ASSERT_EQ(rest, std::stod(Session::fields(session.lines.front())["ScaleHeight"]) - 50);
+    const replay::StateLine landed = Session::state(session.lines.front());
+    const double rest = landed.xPosY;
+    ASSERT_EQ(rest, landed.scaleHeight - 50);
     std::vector<double> ys;
-    std::vector<std::string> sets;
+    std::vector<double> sets;
     for (std::size_t i = 1; i < session.lines.size(); ++i) {
-        const Session::Fields f = Session::fields(session.lines[i]);
-        ys.push_back(std::strtod(f.at("xPosY").c_str(), nullptr));
-        sets.push_back(f.at("xAnimSet"));
+        const replay::StateLine s = Session::state(session.lines[i]);
+        ys.push_back(s.xPosY);
+        sets.push_back(s.xAnimSet);
     }
     const double top = *std::min_element(ys.begin(), ys.end());
     EXPECT_NEAR(rest - top, 23.17, 1e-9);
-    EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 5),
-              (std::vector<std::string>{"2", "2", "2", "2", "3"}));
+    EXPECT_EQ(std::vector<double>(sets.begin(), sets.begin() + 5), (std::vector<double>{2, 2, 2, 2, 3}));
     EXPECT_EQ(ys.back(), rest);
-    EXPECT_EQ(sets.back(), "0");
+    EXPECT_EQ(sets.back(), 0);
 }
 
 // Holding Right: every key-down, repeats included, adds to the speed, and
@@ -187,9 +186,9 @@ TEST(StandingJump, PeaksTwentyThreePointOneSevenPixelsUpAndLandsAgain)
 TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
 {
     const Session session = Session::run(openAndLand + times(60, "key play 39\ntick instant") + "state\n");
-    const Session::Fields f = session.last();
-    EXPECT_EQ(std::stod(f.at("xPosX")), std::stod(f.at("ScaleWidth")) - 50);
-    EXPECT_EQ(std::stod(f.at("xPosY")), std::stod(f.at("ScaleHeight")) - 50);
+    const replay::StateLine s = session.last();
+    EXPECT_EQ(s.xPosX, s.scaleWidth - 50);
+    EXPECT_EQ(s.xPosY, s.scaleHeight - 50);
 }
 
 // An error that leaves a handler ends the game as the program ends: one

@@ -3,6 +3,7 @@
 // animation set, the edges and the drag, tick by tick.
 #include "CaseNames.h"
 #include "PlayFixture.h"
+#include "PlayInvariants.h"
 #include "display/KeyCodes.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <random>
 
 namespace Key = display::Key;
+using invariants::After;
 
 namespace {
 
@@ -218,7 +220,8 @@ TEST(PhysicsTick, EndsWithOneRedraw)
     EXPECT_EQ(f.mShared.xLastY, 2) << "the redraw saw the moved box";
 }
 
-// Whatever the player does, the state stays in its ranges.
+// Whatever the player does, the state stays in the ranges the soak and the
+// fuzzer check through the scripted driver.
 TEST(PlayState, StaysInRangeUnderAnySequenceOfKeysAndTicks)
 {
     PlayFixture f;
@@ -235,17 +238,12 @@ TEST(PlayState, StaysInRangeUnderAnySequenceOfKeysAndTicks)
         else
             f.animationTick();
 
-        ASSERT_NE(f.mShared.xAnimSet, 1) << "event " << event;
-        ASSERT_GE(f.mShared.xAnimSet, 0);
-        ASSERT_LE(f.mShared.xAnimSet, 4);
-        ASSERT_GE(f.level.xStamina, -6) << "event " << event;
+        const auto last = what < 4 ? After::Other : what < 9 ? After::PhysicsTick : After::AnimationTick;
+        ASSERT_EQ(invariants::playBreaks(f.mShared, f.level, f.field.surface->scaleWidth(), last, true), "")
+            << "event " << event;
+        // Closer than the shared rules allow: the stamina stops short of
+        // 1.1 even after rounding.
         ASSERT_LT(f.level.xStamina, 1.1) << "event " << event;
-        ASSERT_GE(f.mShared.xFrame, 1);
-        if (what < 9 && what >= 4) {
-            ASSERT_GE(f.mShared.xPosX, 0);
-            ASSERT_LE(f.mShared.xPosX, 250);
-            ASSERT_GE(f.mShared.xPosY, 0);
-        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Invariants.h"
 
 #include "Driver.h"
+#include "PlayExpectations.h"
 #include "PlayInvariants.h"
 
 #include <sstream>
@@ -9,9 +10,6 @@
 namespace replay {
 
 namespace {
-
-constexpr double CursorTop = 176;
-constexpr double CursorStep = 70;
 
 invariants::After after(const Command &command, bool ran)
 {
@@ -25,7 +23,7 @@ std::string menuBreaks(const StateLine &s)
     std::string broken;
     if (s.xMenuSelect < 0 || s.xMenuSelect > 3)
         broken += "xMenuSelect is outside 0..3\n";
-    if (s.cursorTop != CursorTop + CursorStep * s.xMenuSelect)
+    if (s.cursorTop != expected::cursorTopAt(s.xMenuSelect))
         broken += "the cursor is not at 176 + 70 * xMenuSelect\n";
     return broken;
 }

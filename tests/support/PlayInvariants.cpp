@@ -2,6 +2,7 @@
 #include "PlayInvariants.h"
 
 #include "AssetPaths.h"
+#include "PlayExpectations.h"
 
 namespace invariants {
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr double StaminaCeiling = 1.1 + 1e-9;
 constexpr double StaminaFloor = -6;
-constexpr double SpriteBox = 50;
 
 bool isChosenSet(double set)
 {
@@ -37,8 +37,8 @@ std::string playBreaks(const play::SharedState &mShared, const play::LevelState 
     }
     if (last == After::PhysicsTick) {
         rule(mShared.xPosY >= 0, "xPosY is below 0 after a physics tick");
-        if (scaleWidth >= SpriteBox)
-            rule(mShared.xPosX >= 0 && mShared.xPosX <= scaleWidth - SpriteBox,
+        if (scaleWidth >= expected::SpriteBox)
+            rule(mShared.xPosX >= 0 && mShared.xPosX <= scaleWidth - expected::SpriteBox,
                  "xPosX is outside 0 .. ScaleWidth - 50 after a physics tick");
     }
     return broken;

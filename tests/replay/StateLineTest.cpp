@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"ResidueWithExponent", 2.7755575615628914e-17, "2.7755575615628914e-17"}),
     casenames::byName);
 
-TEST(StateLineFormat, PutsEveryFieldInItsPlace)
+// A state in play, with most fields away from their defaults.
+replay::StateLine aStateInPlay()
 {
     replay::StateLine s;
     s.xPosX = 6.861894039;
@@ -74,6 +75,12 @@ TEST(StateLineFormat, PutsEveryFieldInItsPlace)
     s.scaleHeight = 350;
     s.beeps = 2;
     s.paints = 17;
+    return s;
+}
+
+TEST(StateLineFormat, PutsEveryFieldInItsPlace)
+{
+    const replay::StateLine s = aStateInPlay();
     EXPECT_EQ(s.format(),
               "xPosX=6.861894039 xPosY=300 xLastX=6.5 xLastY=300 xLastSet=4 xLastFrame=2 xFrame=3 "
               "xAnimSet=0 xVelY=-10 xVelX=0.30000000000000004 xFrameStep=-1 xStamina=-0.1 "
@@ -99,38 +106,9 @@ TEST(StateLineFormat, KeepsTheBlankInFrontOfTheStamina)
     EXPECT_NE(line.find(" caption=[ 1.1] "), std::string::npos) << line;
 }
 
-// A state with every field away from its default, and its line.
-replay::StateLine everyFieldSet()
-{
-    replay::StateLine s;
-    s.xPosX = 6.861894039;
-    s.xPosY = 300;
-    s.xLastX = 6.5;
-    s.xLastY = 300;
-    s.xLastSet = 4;
-    s.xLastFrame = 2;
-    s.xFrame = 3;
-    s.xAnimSet = 4;
-    s.xVelY = -10;
-    s.xVelX = 0.1 + 0.2;
-    s.xFrameStep = -1;
-    s.xStamina = -0.1;
-    s.caption = "-.1";
-    s.xMenuSelect = 2;
-    s.cursorTop = 316;
-    s.menuMinimized = true;
-    s.playOpen = true;
-    s.focus = replay::StateLine::Focus::pBar;
-    s.scaleWidth = 486;
-    s.scaleHeight = 350;
-    s.beeps = 2;
-    s.paints = 17;
-    return s;
-}
-
 TEST(StateLineParse, ReadsBackEveryFieldItsLineShows)
 {
-    const replay::StateLine s = everyFieldSet();
+    const replay::StateLine s = aStateInPlay();
     const replay::ParsedState parsed = replay::parseStateLine(s.format());
     ASSERT_TRUE(parsed.state) << parsed.error;
     EXPECT_EQ(parsed.error, "");
@@ -164,7 +142,7 @@ TEST(StateLineParse, ANegativeZeroKeepsItsSign)
 
 TEST(StateLineValue, GivesOneFieldAsTheLineWritesIt)
 {
-    const replay::StateLine s = everyFieldSet();
+    const replay::StateLine s = aStateInPlay();
     EXPECT_EQ(s.value("xVelX"), "0.30000000000000004");
     EXPECT_EQ(s.value("caption"), "[-.1]");
     EXPECT_EQ(s.value("menu"), "minimized");
@@ -181,10 +159,10 @@ struct BadLine
     const char *error;
 };
 
-// The line of everyFieldSet() with `from` replaced by `to`.
+// The line of aStateInPlay() with `from` replaced by `to`.
 std::string changed(const std::string &from, const std::string &to)
 {
-    std::string line = everyFieldSet().format();
+    std::string line = aStateInPlay().format();
     const std::size_t at = line.find(from);
     return at == std::string::npos ? "(no " + from + ")" : line.replace(at, from.size(), to);
 }

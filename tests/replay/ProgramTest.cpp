@@ -27,7 +27,7 @@ TEST(ReplayProgram, PrintsTheStateLineOfAScriptAndExitsZero)
     const ProgramRun run = replay("# open the play window\n\nkey menu 13\ntick instant\nstate\n");
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count('\n'), 1);
-    const replay::ParsedState parsed = replay::parseStateLine(run.out.trimmed().toStdString());
+    const replay::ParsedState parsed = replay::StateLine::parse(run.out.trimmed().toStdString());
     ASSERT_TRUE(parsed.state) << parsed.error;
     EXPECT_EQ(parsed.state->xPosX, 0);
     EXPECT_EQ(parsed.state->xPosY, 2);
@@ -42,7 +42,7 @@ TEST(ReplayProgram, ReportsEachBadLineByNumberAndExitsOne)
     EXPECT_TRUE(run.err.contains("error: line 4: ")) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    const replay::ParsedState parsed = replay::parseStateLine(lines[1].toStdString());
+    const replay::ParsedState parsed = replay::StateLine::parse(lines[1].toStdString());
     ASSERT_TRUE(parsed.state) << parsed.error;
     EXPECT_EQ(parsed.state->xMenuSelect, 1) << "the good lines still ran";
 }

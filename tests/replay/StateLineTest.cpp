@@ -109,7 +109,7 @@ TEST(StateLineFormat, KeepsTheBlankInFrontOfTheStamina)
 TEST(StateLineParse, ReadsBackEveryFieldItsLineShows)
 {
     const replay::StateLine s = aStateInPlay();
-    const replay::ParsedState parsed = replay::parseStateLine(s.format());
+    const replay::ParsedState parsed = replay::StateLine::parse(s.format());
     ASSERT_TRUE(parsed.state) << parsed.error;
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.state->format(), s.format());
@@ -124,7 +124,7 @@ TEST(StateLineParse, ACaptionKeepsItsBlanksAndBrackets)
     for (const char *caption : {"", " 1.1", "Form1", "a] xMenuSelect=3 b", "[]"}) {
         replay::StateLine s;
         s.caption = caption;
-        const replay::ParsedState parsed = replay::parseStateLine(s.format());
+        const replay::ParsedState parsed = replay::StateLine::parse(s.format());
         ASSERT_TRUE(parsed.state) << parsed.error;
         EXPECT_EQ(parsed.state->caption, caption);
         EXPECT_EQ(parsed.state->xMenuSelect, 0) << caption;
@@ -135,7 +135,7 @@ TEST(StateLineParse, ANegativeZeroKeepsItsSign)
 {
     replay::StateLine s;
     s.xVelX = -0.0;
-    const replay::ParsedState parsed = replay::parseStateLine(s.format());
+    const replay::ParsedState parsed = replay::StateLine::parse(s.format());
     ASSERT_TRUE(parsed.state) << parsed.error;
     EXPECT_TRUE(std::signbit(parsed.state->xVelX));
 }
@@ -173,7 +173,7 @@ class StateLineParseErrors : public ::testing::TestWithParam<BadLine>
 
 TEST_P(StateLineParseErrors, SayWhatIsWrongAndGiveNoState)
 {
-    const replay::ParsedState parsed = replay::parseStateLine(GetParam().line);
+    const replay::ParsedState parsed = replay::StateLine::parse(GetParam().line);
     EXPECT_FALSE(parsed.state);
     EXPECT_EQ(parsed.error, GetParam().error);
 }

@@ -41,7 +41,7 @@ struct Session
     // that asked, with the reason.
     static replay::StateLine state(const std::string &line)
     {
-        const replay::ParsedState parsed = replay::parseStateLine(line);
+        const replay::ParsedState parsed = replay::StateLine::parse(line);
         if (!parsed.state) {
             ADD_FAILURE() << parsed.error << "\n  in: " << line;
             return {};

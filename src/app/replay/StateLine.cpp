@@ -138,7 +138,7 @@ std::optional<std::string> StateLine::value(std::string_view name) const
     return std::visit(Writer{*this}, field->value);
 }
 
-ParsedState parseStateLine(std::string_view line)
+ParsedState StateLine::parse(std::string_view line)
 {
     StateLine state;
     std::string_view rest = line;

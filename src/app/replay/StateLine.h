@@ -12,6 +12,8 @@
 
 namespace replay {
 
+struct ParsedState;
+
 // What a `state` command prints: the twelve numbers of the play state and
 // what the player can see of both windows, on one line of name=value pairs
 // in a fixed order, so two runs can be compared line by line.
@@ -19,8 +21,8 @@ namespace replay {
 // The twelve numbers are the play state's own structs, mShared's eight and
 // the play window's four, so they are declared once, in play/. The order,
 // the names and the way each value is written are the table
-// StateLineFields below: format() writes the line from it and
-// parseStateLine() reads one back with it.
+// StateLineFields below: format() writes the line from it and parse()
+// reads one back with it.
 struct StateLine : play::SharedState, play::LevelState
 {
     std::string caption; // the play window's; empty while it is not open
@@ -35,6 +37,10 @@ struct StateLine : play::SharedState, play::LevelState
     int paints = 0;
 
     std::string format() const;
+    // Reads a line that format() wrote. Every field must be there, in its
+    // place, with a value of its kind; anything else is an error that names
+    // the field and what was found.
+    static ParsedState parse(std::string_view line);
     // The text of one field's value as format() writes it; nothing for a
     // name that is not on the line.
     std::optional<std::string> value(std::string_view name) const;
@@ -94,11 +100,6 @@ struct ParsedState
     std::optional<StateLine> state;
     std::string error;
 };
-
-// Reads a line that format() wrote. Every field must be there, in its
-// place, with a value of its kind; anything else is an error that names the
-// field and what was found.
-ParsedState parseStateLine(std::string_view line);
 
 // The shortest decimal that reads back as the same double: 0.1 stays
 // "0.1", 0.30000000000000004 keeps all its digits, whole numbers have no

@@ -140,6 +140,19 @@ TEST(StateLineParse, ANegativeZeroKeepsItsSign)
     EXPECT_TRUE(std::signbit(parsed.state->xVelX));
 }
 
+// A line cut off anywhere before the last field's value, as a full disk or
+// a killed program leaves it, is an error, never a shorter state.
+TEST(StateLineParse, ALineCutOffIsAnError)
+{
+    const std::string line = aStateInPlay().format();
+    const std::size_t lastValue = line.rfind(" paints=") + std::string(" paints=").size();
+    for (std::size_t length = 0; length <= lastValue; ++length) {
+        const replay::ParsedState parsed = replay::StateLine::parse(line.substr(0, length));
+        EXPECT_FALSE(parsed.state) << line.substr(0, length);
+        EXPECT_NE(parsed.error, "") << line.substr(0, length);
+    }
+}
+
 TEST(StateLineValue, GivesOneFieldAsTheLineWritesIt)
 {
     const replay::StateLine s = aStateInPlay();

@@ -24,3 +24,14 @@ if(HOPSEL_FUZZER)
   # links libFuzzer itself.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# The ordinary build runs the checked build's programs as tests of its own
+# (tests/checked: the unit suite again; tests/fuzz: the fuzzer), with these
+# settings: any report fails the test.
+set(HOPSEL_CHECKED_BUILD_DIR "${CMAKE_BINARY_DIR}-asan" CACHE PATH
+  "The build with HOPSEL_SANITIZE and HOPSEL_FUZZER that the sanitize and fuzz tests run")
+set(hopsel_sanitizer_options
+  "ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "QT_QPA_PLATFORM=offscreen")

@@ -2,6 +2,7 @@
 // The menu window with its real pictures: the cursor and the selection move
 // together, Enter acts on the entry, and the window starts and ends play.
 #include "KeyPress.h"
+#include "PlayExpectations.h"
 #include "display/ImageControl.h"
 #include "display/PictureBox.h"
 #include "display/Platform.h"
@@ -42,18 +43,17 @@ TEST_F(MenuWindow, OpensWithTheCursorAtTheFirstEntry)
 {
     EXPECT_EQ(window.caption(), "Hopsel ;)");
     EXPECT_EQ(window.xMenuSelect, 0);
-    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(window.widget()->geometry().size(), QSize(405, 466));
     EXPECT_EQ(window.Image1()->top(), 8);
 }
 
 TEST_F(MenuWindow, DownWalksTheEntriesAndStopsAtTheLast)
 {
-    const std::vector<std::pair<int, float>> expected = {{1, 246}, {2, 316}, {3, 386}, {3, 386}};
-    for (const auto &[select, top] : expected) {
+    for (const int select : {1, 2, 3, 3}) {
         press(Qt::Key_Down, Qt::NoModifier, true); // held down: every repeat counts
         EXPECT_EQ(window.xMenuSelect, select);
-        EXPECT_EQ(cursorTop(), top);
+        EXPECT_EQ(cursorTop(), expected::cursorTopAt(select));
     }
     EXPECT_EQ(platform.beeps(), 0);
 }
@@ -62,13 +62,13 @@ TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
 {
     press(Qt::Key_Up);
     EXPECT_EQ(window.xMenuSelect, 0);
-    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(platform.beeps(), 0) << "no sound at the end of the list";
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Up);
     EXPECT_EQ(window.xMenuSelect, 1);
-    EXPECT_EQ(cursorTop(), 246);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(1));
 }
 
 TEST_F(MenuWindow, ModifiersDoNotChangeWhatAKeyDoes)
@@ -100,7 +100,7 @@ TEST_F(MenuWindow, OtherKeysDoNothing)
     for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_A, Qt::Key_Escape})
         press(key);
     EXPECT_EQ(window.xMenuSelect, 0);
-    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(platform.beeps(), 0);
     EXPECT_EQ(ends, 0);
 }
@@ -131,7 +131,7 @@ TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
     EXPECT_FALSE(window.level()->isLoaded());
     EXPECT_EQ(window.windowState(), 0);
     EXPECT_EQ(window.xMenuSelect, 0);
-    EXPECT_EQ(cursorTop(), 176);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(ends, 0);
 }
 
@@ -172,7 +172,7 @@ TEST_F(MenuWindow, MaximisingMovesNothing)
     ASSERT_GT(w->height(), before.height());
 
     EXPECT_EQ(window.Image1()->top(), 8);
-    EXPECT_EQ(cursorTop(), 246);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(1));
     EXPECT_EQ(window.xMenuSelect, 1);
     // What the window showed is still there, pixel for pixel.
     const QImage after = w->grab().toImage();
@@ -185,7 +185,7 @@ TEST_F(MenuWindow, ResizingLeavesBackdropAndCursorInPlace)
     window.resizeClientArea(200, 130);
     window.resizeClientArea(800, 800);
     EXPECT_EQ(window.Image1()->top(), 8);
-    EXPECT_EQ(cursorTop(), 246);
+    EXPECT_EQ(cursorTop(), expected::cursorTopAt(1));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The animation tick: frames loop in the running set and turn at both ends
 // in the others; the stamina recovers after the redraw.
 #include "CaseNames.h"
+#include "PlayExpectations.h"
 #include "PlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ TEST_P(StaminaRecovery, RisesByATenthUntilItReachesOne)
 
 INSTANTIATE_TEST_SUITE_P(Cases, StaminaRecovery,
                          ::testing::Values(Recovery{0, 10, 0.9999999999999999},
-                                           Recovery{0, 11, 1.0999999999999999},
-                                           Recovery{0, 500, 1.0999999999999999},
+                                           Recovery{0, expected::RecoveryTicks, expected::StaminaTop},
+                                           Recovery{0, 500, expected::StaminaTop},
                                            Recovery{-6, 71, 1.0999999999999954},
                                            Recovery{-6, 70, 0.9999999999999953},
                                            Recovery{1, 5, 1}, Recovery{1.05, 3, 1.05}));

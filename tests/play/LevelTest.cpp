@@ -5,6 +5,7 @@
 #include "CaseNames.h"
 #include "KeyPress.h"
 #include "MouseInput.h"
+#include "PlayExpectations.h"
 #include "display/ImageList.h"
 #include "display/Platform.h"
 #include "display/PictureBox.h"
@@ -84,7 +85,7 @@ TEST_F(PlayWindow, OpensWithTheStartingStateAndTheFiveSpriteSets)
         EXPECT_EQ(iList(n).count(), assets::SpriteSetCounts[n]) << "set " << n;
 
     EXPECT_TRUE(level.Picture1()->hasFocus());
-    EXPECT_EQ(level.widget()->geometry().size(), QSize(508, 379));
+    EXPECT_EQ(level.widget()->geometry().size(), QSize(expected::FirstClientWidth, expected::FirstClientHeight));
 }
 
 // The playfield's box in the client area, in pixels.
@@ -98,11 +99,11 @@ TEST_F(PlayWindow, PlayfieldFillsTheClientAreaRightOfTheStrip)
 {
     open();
     const QSize client = level.widget()->size();
-    ASSERT_EQ(client, QSize(508, 379));
+    ASSERT_EQ(client, QSize(expected::FirstClientWidth, expected::FirstClientHeight));
     const display::PictureBox &field = *level.Picture1();
     EXPECT_EQ(playfieldBox(field), QRect(32, 0, 476, 379));
-    EXPECT_EQ(field.scaleWidth(), 474) << "the outer size less the one-pixel border";
-    EXPECT_EQ(field.scaleHeight(), 377);
+    EXPECT_EQ(field.scaleWidth(), expected::FirstScaleWidth) << "the outer size less the one-pixel border";
+    EXPECT_EQ(field.scaleHeight(), expected::FirstScaleHeight);
 
     // Its border is the client area's last row and last column, on screen.
     const QImage shown = level.widget()->grab().toImage();

@@ -2,24 +2,28 @@
 // The physics tick on a real playfield: gravity, landing, the choice of the
 // animation set, the edges and the drag, tick by tick.
 #include "CaseNames.h"
+#include "PlayExpectations.h"
 #include "PlayFixture.h"
+#include "PlayInvariants.h"
 #include "display/KeyCodes.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 
 namespace Key = display::Key;
+using invariants::After;
 
 namespace {
 
 using casenames::PrintTo;
 
 // Runs ticks and records how far each one moved the box.
-std::vector<double> verticalSteps(PlayFixture &f, int ticks, std::vector<double> *sets = nullptr)
+std::vector<double> verticalSteps(PlayFixture &f, std::size_t ticks, std::vector<double> *sets = nullptr)
 {
     std::vector<double> steps;
-    for (int i = 0; i < ticks; ++i) {
+    for (std::size_t i = 0; i < ticks; ++i) {
         const double before = f.mShared.xPosY;
         f.physicsTick();
         steps.push_back(f.mShared.xPosY - before);
@@ -29,11 +33,11 @@ std::vector<double> verticalSteps(PlayFixture &f, int ticks, std::vector<double>
     return steps;
 }
 
-void expectSteps(const std::vector<double> &actual, const std::vector<double> &expected)
+void expectSteps(const std::vector<double> &actual, std::span<const double> want)
 {
-    ASSERT_GE(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_NEAR(actual[i], expected[i], 1e-12) << "tick " << i + 1;
+    ASSERT_GE(actual.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(actual[i], want[i], 1e-12) << "tick " << i + 1;
 }
 
 // Ticks until the box has passed the floor; the next tick lands it.
@@ -53,8 +57,8 @@ TEST(PhysicsTick, FirstOpeningFallsFromTheCornerAndLandsOnTheFloor)
 {
     PlayFixture f;
     std::vector<double> sets;
-    expectSteps(verticalSteps(f, 5, &sets), {2, 3.8, 5.42, 6.878, 8.1902});
-    EXPECT_EQ(sets, std::vector<double>(5, 3)) << "falling";
+    expectSteps(verticalSteps(f, expected::FirstFallSteps.size(), &sets), expected::FirstFallSteps);
+    EXPECT_EQ(sets, std::vector<double>(expected::FirstFallSteps.size(), 3)) << "falling";
 
     // The tick that passes the floor leaves the box partly below it, and
     // it is drawn there.
@@ -78,16 +82,16 @@ TEST(PhysicsTick, StandingJumpRisesTwentyThreePixelsAndComesBack)
     ASSERT_EQ(f.level.xVelY, -10);
 
     std::vector<double> sets;
-    const auto steps = verticalSteps(f, 7, &sets);
-    expectSteps(steps, {-10, -7, -4.3, -1.87, 0.317, 2.2853, 4.05677});
-    EXPECT_EQ(sets, (std::vector<double>{2, 2, 2, 2, 3, 3, 3}));
+    const auto steps = verticalSteps(f, expected::StandingJumpSteps.size(), &sets);
+    expectSteps(steps, expected::StandingJumpSteps);
+    EXPECT_EQ(sets, std::vector<double>(expected::StandingJumpSets.begin(), expected::StandingJumpSets.end()));
     double highest = f.floorTop();
     double y = f.floorTop();
     for (double step : steps) {
         y += step;
         highest = std::min(highest, y);
     }
-    EXPECT_NEAR(f.floorTop() - highest, 23.17, 1e-9);
+    EXPECT_NEAR(f.floorTop() - highest, expected::StandingJumpPeak, 1e-9);
 
     fallPastTheFloor(f);
     f.physicsTick();
@@ -101,7 +105,7 @@ TEST(PhysicsTick, OneRightKeyRunsElevenTicksThenStands)
     settleOnFloor(f);
     f.key(Key::Right);
     double expectedStep = 1;
-    for (int tick = 1; tick <= 11; ++tick) {
+    for (int tick = 1; tick <= expected::RunTicks; ++tick) {
         const double before = f.mShared.xPosX;
         f.physicsTick();
         EXPECT_NEAR(f.mShared.xPosX - before, expectedStep, 1e-12) << "tick " << tick;
@@ -218,7 +222,8 @@ TEST(PhysicsTick, EndsWithOneRedraw)
     EXPECT_EQ(f.mShared.xLastY, 2) << "the redraw saw the moved box";
 }
 
-// Whatever the player does, the state stays in its ranges.
+// Whatever the player does, the state stays in the ranges the soak and the
+// fuzzer check through the scripted driver.
 TEST(PlayState, StaysInRangeUnderAnySequenceOfKeysAndTicks)
 {
     PlayFixture f;
@@ -235,17 +240,12 @@ TEST(PlayState, StaysInRangeUnderAnySequenceOfKeysAndTicks)
         else
             f.animationTick();
 
-        ASSERT_NE(f.mShared.xAnimSet, 1) << "event " << event;
-        ASSERT_GE(f.mShared.xAnimSet, 0);
-        ASSERT_LE(f.mShared.xAnimSet, 4);
-        ASSERT_GE(f.level.xStamina, -6) << "event " << event;
+        const auto last = what < 4 ? After::Other : what < 9 ? After::PhysicsTick : After::AnimationTick;
+        ASSERT_EQ(invariants::playBreaks(f.mShared, f.level, f.field.surface->scaleWidth(), last, true), "")
+            << "event " << event;
+        // Closer than the shared rules allow: the stamina stops short of
+        // 1.1 even after rounding.
         ASSERT_LT(f.level.xStamina, 1.1) << "event " << event;
-        ASSERT_GE(f.mShared.xFrame, 1);
-        if (what < 9 && what >= 4) {
-            ASSERT_GE(f.mShared.xPosX, 0);
-            ASSERT_LE(f.mShared.xPosX, 250);
-            ASSERT_GE(f.mShared.xPosY, 0);
-        }
     }
 }
 

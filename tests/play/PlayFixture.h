@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AssetPaths.h"
+#include "PlayExpectations.h"
 #include "SurfaceFixture.h"
 #include "display/ImageList.h"
 #include "play/AnimationTick.h"
@@ -44,7 +45,7 @@ public:
         play::animationTick(mShared, level, iList, [this] { redraw(); });
     }
     void key(int keyCode) { play::keyboardControl(level, keyCode); }
-    float floorTop() const { return field.surface->scaleHeight() - 50; }
+    float floorTop() const { return field.surface->scaleHeight() - expected::SpriteBox; }
 
     SurfaceFixture field;
     play::SharedState mShared;

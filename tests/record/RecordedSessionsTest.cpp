@@ -35,6 +35,8 @@ TEST_P(SessionOnDesktop, ReplaysToTheStateItWasRecordedWith)
     const std::size_t comment = script.rfind("\n# ", closing - 1);
     ASSERT_NE(comment, std::string::npos);
     const std::string recorded = script.substr(comment + 3, closing - comment - 3);
+    const replay::ParsedState named = replay::StateLine::parse(recorded);
+    ASSERT_TRUE(named.state) << "the comment before the closing state is no state line: " << named.error;
 
     const Session replayed = Session::run(script);
     EXPECT_EQ(replayed.err, "");

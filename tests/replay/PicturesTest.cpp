@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What `export` and `screenshot` write: the pictures as the game holds them
 // and the windows as the player sees them.
+#include "PlayExpectations.h"
 #include "Session.h"
 #include "AssetPaths.h"
 #include "display/Picture.h"
@@ -75,11 +76,13 @@ TEST(Screenshot, ShowsThePlayfieldWithTheCharacterOnTheFloor)
     ASSERT_EQ(session.status, 0) << session.err;
     const QImage empty(before);
     const QImage landed(shot);
-    ASSERT_EQ(landed.size(), QSize(508, 379)) << "the play window's client area";
+    ASSERT_EQ(landed.size(), QSize(expected::FirstClientWidth, expected::FirstClientHeight))
+        << "the play window's client area";
     ASSERT_EQ(empty.size(), landed.size());
-    const int scaleHeight = std::stoi(session.last().at("ScaleHeight"));
-    const int floorTop = scaleHeight - 50;
-    ASSERT_EQ(session.last().at("xPosY"), std::to_string(floorTop));
+    const replay::StateLine state = session.last();
+    const int scaleHeight = static_cast<int>(state.scaleHeight);
+    const int floorTop = scaleHeight - expected::SpriteBox;
+    ASSERT_EQ(state.xPosY, floorTop);
 
     // The playfield runs from (32, 0) to the client area's lower right
     // corner: its border is the last row and the last column.
@@ -123,10 +126,10 @@ TEST(Screenshot, OfTheMenuShowsTheCursorOneEntryLowerAfterDown)
     const auto shows = [&cursor](const QImage &shot, int top) {
         return shot.copy(24, top, cursor.width(), cursor.height()).convertToFormat(QImage::Format_RGB32) == cursor;
     };
-    EXPECT_TRUE(shows(a, 176));
-    EXPECT_FALSE(shows(a, 246));
-    EXPECT_TRUE(shows(b, 246));
-    EXPECT_FALSE(shows(b, 176));
+    EXPECT_TRUE(shows(a, expected::cursorTopAt(0)));
+    EXPECT_FALSE(shows(a, expected::cursorTopAt(1)));
+    EXPECT_TRUE(shows(b, expected::cursorTopAt(1)));
+    EXPECT_FALSE(shows(b, expected::cursorTopAt(0)));
 }
 
 TEST(Screenshot, OfAWindowShrunkToNothingIsAnErrorNotAnEmptyFile)

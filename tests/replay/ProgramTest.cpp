@@ -2,6 +2,7 @@
 // The hopsel-replay program itself: script on standard input, state lines
 // on standard output, errors on standard error, and its exit status.
 #include "ProgramRun.h"
+#include "StateLine.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +26,12 @@ TEST(ReplayProgram, PrintsTheStateLineOfAScriptAndExitsZero)
 {
     const ProgramRun run = replay("# open the play window\n\nkey menu 13\ntick instant\nstate\n");
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith("xPosX=0 xPosY=2 ")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("caption=[ 0]")) << run.out.toStdString();
     EXPECT_EQ(run.out.count('\n'), 1);
+    const replay::ParsedState parsed = replay::StateLine::parse(run.out.trimmed().toStdString());
+    ASSERT_TRUE(parsed.state) << parsed.error;
+    EXPECT_EQ(parsed.state->xPosX, 0);
+    EXPECT_EQ(parsed.state->xPosY, 2);
+    EXPECT_EQ(parsed.state->caption, " 0");
 }
 
 TEST(ReplayProgram, ReportsEachBadLineByNumberAndExitsOne)
@@ -38,7 +42,9 @@ TEST(ReplayProgram, ReportsEachBadLineByNumberAndExitsOne)
     EXPECT_TRUE(run.err.contains("error: line 4: ")) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[1].contains(" xMenuSelect=1 ")) << "the good lines still ran";
+    const replay::ParsedState parsed = replay::StateLine::parse(lines[1].toStdString());
+    ASSERT_TRUE(parsed.state) << parsed.error;
+    EXPECT_EQ(parsed.state->xMenuSelect, 1) << "the good lines still ran";
 }
 
 TEST(ReplayProgram, QuitEndsTheGameButNotTheScript)

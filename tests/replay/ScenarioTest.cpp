@@ -2,13 +2,14 @@
 // Play sessions written as scripts and run through the driver: what the
 // player does, then what the state line must show at the end.
 #include "CaseNames.h"
+#include "PlayExpectations.h"
 #include "Session.h"
 #include "play/Level.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,17 +18,18 @@ namespace {
 
 using casenames::PrintTo;
 
-// The play window opens with a 508 x 379 client area; the playfield fills
-// it right of the 32-pixel strip, and its one-pixel border leaves the
-// inside ScaleWidth x ScaleHeight. The 50-pixel box rests with its top on
-// the floor, ScaleHeight - 50, and stops at the right wall, ScaleWidth - 50.
-constexpr int FirstScaleWidth = 508 - 32 - 2;
-constexpr int FirstScaleHeight = 379 - 2;
-constexpr int Floor = FirstScaleHeight - 50;
+// The play window opens with its first client area; the 50-pixel box rests
+// with its top on the floor, ScaleHeight - 50, and stops at the right wall,
+// ScaleWidth - 50 (PlayExpectations.h).
+using expected::cursorTopAt;
+using expected::FirstScaleHeight;
+using expected::FirstScaleWidth;
+constexpr int Floor = FirstScaleHeight - expected::SpriteBox;
 
-std::string field(const char *name, int value)
+// A field as the state line writes it.
+std::string field(const char *name, double value)
 {
-    return std::string(name) + "=" + std::to_string(value);
+    return std::string(name) + "=" + replay::shortestDecimal(value);
 }
 
 // Opening the play window and letting the character come down on the floor
@@ -61,13 +63,12 @@ TEST_P(PlaySession, EndsInTheExpectedState)
         EXPECT_EQ(session.lines.back(), "ended");
         return;
     }
-    const Session::Fields state = session.last();
-    ASSERT_FALSE(state.empty()) << session.out;
+    const replay::StateLine state = session.last();
     for (const std::string &pair : scenario.expected) {
-        const std::size_t eq = pair.find('=');
-        const std::string name = pair.substr(0, eq);
-        ASSERT_TRUE(state.count(name)) << "no field " << name << " in " << session.lines.back();
-        EXPECT_EQ(name + "=" + state.at(name), pair);
+        const std::string name = pair.substr(0, pair.find('='));
+        const std::optional<std::string> value = state.value(name);
+        ASSERT_TRUE(value) << "no field " << name << " on the state line";
+        EXPECT_EQ(name + "=" + *value, pair);
     }
 }
 
@@ -75,25 +76,25 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, PlaySession,
     ::testing::Values(
         Scenario{"AtStartTheMenuWaitsAtTheFirstEntry", "",
-                 {"xMenuSelect=0", "cursorTop=176", "menu=normal", "play=closed", "focus=none", "caption=[]",
+                 {"xMenuSelect=0", field("cursorTop", cursorTopAt(0)), "menu=normal", "play=closed", "focus=none", "caption=[]",
                   "xFrame=0", "beeps=0", "paints=0"}},
         Scenario{"DownThreeTimesWalksTheCursorToQuit", times(4, "key menu 40"),
-                 {"xMenuSelect=3", "cursorTop=386", "beeps=0"}},
-        Scenario{"UpAtTheFirstEntryDoesNothing", "key menu 38\n", {"xMenuSelect=0", "cursorTop=176", "beeps=0"}},
+                 {"xMenuSelect=3", field("cursorTop", cursorTopAt(3)), "beeps=0"}},
+        Scenario{"UpAtTheFirstEntryDoesNothing", "key menu 38\n", {"xMenuSelect=0", field("cursorTop", cursorTopAt(0)), "beeps=0"}},
         Scenario{"ShiftDoesNotChangeWhatAKeyDoes", "key menu 40 1\nkey menu 40 7\nkey menu 38 2\n",
-                 {"xMenuSelect=1", "cursorTop=246"}},
+                 {"xMenuSelect=1", field("cursorTop", cursorTopAt(1))}},
         Scenario{"LoadAndOptionsOnlyBeep", "key menu 40\nkey menu 13\nkey menu 40\nkey menu 13\nkey menu 13\n",
-                 {"xMenuSelect=2", "cursorTop=316", "beeps=3", "play=closed", "menu=normal"}},
+                 {"xMenuSelect=2", field("cursorTop", cursorTopAt(2)), "beeps=3", "play=closed", "menu=normal"}},
         Scenario{"NewPlayOpensThePlayWindowAndMinimisesTheMenu", "key menu 13\n",
                  {"play=open", "menu=minimized", "caption=[Form1]", "focus=Picture1", "xPosX=0", "xPosY=0",
                   "xFrame=1", "xFrameStep=1", field("ScaleWidth", FirstScaleWidth),
                   field("ScaleHeight", FirstScaleHeight), "paints=0"}},
         Scenario{"FirstPhysicsTickShowsTheStaminaAndStartsTheFall", "key menu 13\ntick instant\n",
-                 {"xPosX=0", "xPosY=2", "xVelY=1.8", "xAnimSet=3", "caption=[ 0]", "xLastFrame=1", "xLastSet=3",
+                 {"xPosX=0", field("xPosY", expected::FirstFallSteps[0]), "xVelY=1.8", "xAnimSet=3", "caption=[ 0]", "xLastFrame=1", "xLastSet=3",
                   "paints=2"}},
         Scenario{"OpenPlayAndFallToTheFloor", openAndLand,
                  {"xPosX=0", field("xPosY", Floor), "xVelY=0", "xVelX=0", "xAnimSet=0", "caption=[ 0]"}},
-        Scenario{"RightKeyRunsAndTheDragStopsIt", openAndLand + "key play 39\n" + times(11, "tick instant"),
+        Scenario{"RightKeyRunsAndTheDragStopsIt", openAndLand + "key play 39\n" + times(expected::RunTicks, "tick instant"),
                  {"xAnimSet=4", field("xPosY", Floor)}},
         Scenario{"TabMovesFocusToPBarAndKeysDoNothing",
                  openAndLand + "key play 9\nkey play 39\nkey play 38\nkey play 37\n",
@@ -102,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {"focus=Picture1", "xVelX=1"}},
         Scenario{"JumpCostsStaminaAndShowsInTheCaption", openAndLand + "key play 38\ntick instant\n",
                  {"xStamina=-0.1", "caption=[-.1]", "xAnimSet=2", field("xPosY", Floor - 10)}},
-        Scenario{"AnimationTicksStepFramesAndRecoverStamina", openAndLand + times(11, "tick onesec"),
-                 {"xStamina=1.0999999999999999", "xAnimSet=0"}},
+        Scenario{"AnimationTicksStepFramesAndRecoverStamina", openAndLand + times(expected::RecoveryTicks, "tick onesec"),
+                 {field("xStamina", expected::StaminaTop), "xAnimSet=0"}},
         Scenario{"ClosingPlayRestoresTheMenuAndKeepsSpeeds",
                  openAndLand + "key play 39\nkey play 39\nkey play 38\nclose play\n",
                  {"play=closed", "menu=normal", "caption=[]", "focus=none", "xVelX=2.333", "xVelY=-10",
-                  "xStamina=-0.1", field("xPosY", Floor), "xMenuSelect=0", "cursorTop=176"}},
+                  "xStamina=-0.1", field("xPosY", Floor), "xMenuSelect=0", field("cursorTop", cursorTopAt(0))}},
         Scenario{"OpeningAgainStartsAtTheCornerWithTheOldSpeeds",
                  openAndLand + "key play 39\nkey play 38\nclose play\nkey menu 13\n",
                  {"play=open", "menu=minimized", "xPosX=0", "xPosY=0", "xFrame=1", "xFrameStep=1", "xAnimSet=0",
@@ -160,26 +161,32 @@ TEST(ScriptEnd, AMalformedLineAfterTheEndIsStillAnError)
 }
 
 // The standing jump from the floor: four ticks up by 10, 7, 4.3 and 1.87
-// pixels, then down again until the box is back on the floor.
+// pixels, then down again until the box is back on the floor; the same
+// steps as the physics tick's own test.
 TEST(StandingJump, PeaksTwentyThreePointOneSevenPixelsUpAndLandsAgain)
 {
     const Session session = Session::run(openAndLand + "state\nkey play 38\n" + times(20, "tick instant\nstate"));
     ASSERT_EQ(session.lines.size(), 21u) << session.err;
-    const double rest = std::strtod(Session::fields(session.lines.front())["xPosY"].c_str(), nullptr);
-    ASSERT_EQ(rest, std::stod(Session::fields(session.lines.front())["ScaleHeight"]) - 50);
+    const replay::StateLine landed = Session::state(session.lines.front());
+    const double rest = landed.xPosY;
+    ASSERT_EQ(rest, landed.scaleHeight - expected::SpriteBox);
     std::vector<double> ys;
-    std::vector<std::string> sets;
+    std::vector<double> sets;
     for (std::size_t i = 1; i < session.lines.size(); ++i) {
-        const Session::Fields f = Session::fields(session.lines[i]);
-        ys.push_back(std::strtod(f.at("xPosY").c_str(), nullptr));
-        sets.push_back(f.at("xAnimSet"));
+        const replay::StateLine s = Session::state(session.lines[i]);
+        ys.push_back(s.xPosY);
+        sets.push_back(s.xAnimSet);
+    }
+    double y = rest;
+    for (std::size_t i = 0; i < expected::StandingJumpSteps.size(); ++i) {
+        EXPECT_NEAR(ys[i] - y, expected::StandingJumpSteps[i], 1e-12) << "tick " << i + 1;
+        EXPECT_EQ(sets[i], expected::StandingJumpSets[i]) << "tick " << i + 1;
+        y = ys[i];
     }
     const double top = *std::min_element(ys.begin(), ys.end());
-    EXPECT_NEAR(rest - top, 23.17, 1e-9);
-    EXPECT_EQ(std::vector<std::string>(sets.begin(), sets.begin() + 5),
-              (std::vector<std::string>{"2", "2", "2", "2", "3"}));
+    EXPECT_NEAR(rest - top, expected::StandingJumpPeak, 1e-9);
     EXPECT_EQ(ys.back(), rest);
-    EXPECT_EQ(sets.back(), "0");
+    EXPECT_EQ(sets.back(), 0);
 }
 
 // Holding Right: every key-down, repeats included, adds to the speed, and
@@ -187,9 +194,9 @@ TEST(StandingJump, PeaksTwentyThreePointOneSevenPixelsUpAndLandsAgain)
 TEST(HoldingRight, RunsToTheRightEdgeAndStopsThere)
 {
     const Session session = Session::run(openAndLand + times(60, "key play 39\ntick instant") + "state\n");
-    const Session::Fields f = session.last();
-    EXPECT_EQ(std::stod(f.at("xPosX")), std::stod(f.at("ScaleWidth")) - 50);
-    EXPECT_EQ(std::stod(f.at("xPosY")), std::stod(f.at("ScaleHeight")) - 50);
+    const replay::StateLine s = session.last();
+    EXPECT_EQ(s.xPosX, s.scaleWidth - expected::SpriteBox);
+    EXPECT_EQ(s.xPosY, s.scaleHeight - expected::SpriteBox);
 }
 
 // An error that leaves a handler ends the game as the program ends: one

@@ -39,20 +39,9 @@ StateLine StateWatch::read(const display::Platform &platform, const play::Shared
                            const menu::Window &window) const
 {
     StateLine s;
-    s.xPosX = mShared.xPosX;
-    s.xPosY = mShared.xPosY;
-    s.xLastX = mShared.xLastX;
-    s.xLastY = mShared.xLastY;
-    s.xLastSet = mShared.xLastSet;
-    s.xLastFrame = mShared.xLastFrame;
-    s.xFrame = mShared.xFrame;
-    s.xAnimSet = mShared.xAnimSet;
-    if (const play::Level *l = window.level()) {
-        s.xVelY = l->state().xVelY;
-        s.xVelX = l->state().xVelX;
-        s.xFrameStep = l->state().xFrameStep;
-        s.xStamina = l->state().xStamina;
-    }
+    static_cast<play::SharedState &>(s) = mShared;
+    if (const play::Level *l = window.level())
+        static_cast<play::LevelState &>(s) = l->state();
     s.xMenuSelect = window.xMenuSelect;
     if (const display::ImageControl *cursor = window.iCursor())
         s.cursorTop = cursor->top();

@@ -2,23 +2,22 @@
 #pragma once
 
 #include "Driver.h"
+#include "StateLine.h"
 
-#include <map>
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 // One run of a script through the driver in this process, with what it
-// printed. State lines are split into their fields; the caption keeps its
-// blanks.
+// printed, and its state lines read back.
 struct Session
 {
     std::string out;
     std::string err;
     int status = 0;
     std::vector<std::string> lines; // standard output, line by line
-
-    using Fields = std::map<std::string, std::string>;
 
     static Session run(const std::string &script)
     {
@@ -38,26 +37,26 @@ struct Session
         return session;
     }
 
-    static Fields fields(const std::string &line)
+    // The state `line` shows; a line that is no state line fails the test
+    // that asked, with the reason.
+    static replay::StateLine state(const std::string &line)
     {
-        Fields fields;
-        std::string rest = line;
-        const std::size_t open = rest.find(" caption=[");
-        const std::size_t close = rest.find("] xMenuSelect=");
-        if (open != std::string::npos && close != std::string::npos) {
-            fields["caption"] = "[" + rest.substr(open + 10, close - open - 10) + "]";
-            rest.erase(open, close + 1 - open);
+        const replay::ParsedState parsed = replay::StateLine::parse(line);
+        if (!parsed.state) {
+            ADD_FAILURE() << parsed.error << "\n  in: " << line;
+            return {};
         }
-        std::istringstream words(rest);
-        for (std::string word; words >> word;) {
-            const std::size_t eq = word.find('=');
-            if (eq != std::string::npos)
-                fields[word.substr(0, eq)] = word.substr(eq + 1);
-        }
-        return fields;
+        return *parsed.state;
     }
 
-    Fields last() const { return lines.empty() ? Fields{} : fields(lines.back()); }
+    replay::StateLine last() const
+    {
+        if (lines.empty()) {
+            ADD_FAILURE() << "no state line: the script printed nothing";
+            return {};
+        }
+        return state(lines.back());
+    }
 };
 
 // `line` repeated `n` times, one a line.

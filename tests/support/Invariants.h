@@ -10,20 +10,16 @@ namespace replay {
 class Driver;
 
 // The ranges the play state and the menu keep whatever the script does.
-// After every command, check() looks at the driver's state:
-//   - xAnimSet is 0, 2, 3 or 4;
-//   - -6 <= xStamina < 1.1 (plus a rounding hair);
-//   - xFrameStep is +1 or -1 once the play window has loaded;
-//   - after a tick (each ends in a redraw), xFrame is within 1..Count of
-//     the current set;
-//   - after a physics tick, xPosY >= 0, and 0 <= xPosX <= ScaleWidth - 50
-//     when the playfield is at least 50 pixels wide;
+// After every command, check() looks at the driver's state: the play
+// state's rules (PlayInvariants.h), with the command that ran, and
 //   - xMenuSelect is 0..3 and the cursor's top is 176 + 70 * xMenuSelect.
+// The soak and the fuzzer run it after every command.
 class Invariants
 {
 public:
     // The rules the state breaks after `command` ran (`ran`: it was carried
-    // out, not refused), one per line; empty when all hold.
+    // out, not refused), one per line with the state line; empty when all
+    // hold.
     std::string check(const Driver &driver, const Command &command, bool ran);
 
 private:

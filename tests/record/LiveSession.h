@@ -66,14 +66,14 @@ public:
 
     play::Level *level() const { return window.level(); }
 
-    void key(replay::Window target, int code, int shift = 0)
+    void key(replay::WindowName target, int code, int shift = 0)
     {
-        QWidget *widget = target == replay::Window::Menu ? window.widget() : level()->widget();
+        QWidget *widget = target == replay::WindowName::Menu ? window.widget() : level()->widget();
         replay::KeyStroke::forCode(code, shift)->sendTo(widget);
         settle();
     }
-    void menuKey(int code) { key(replay::Window::Menu, code); }
-    void playKey(int code, int shift = 0) { key(replay::Window::Play, code, shift); }
+    void menuKey(int code) { key(replay::WindowName::Menu, code); }
+    void playKey(int code, int shift = 0) { key(replay::WindowName::Play, code, shift); }
 
     // `instants` physics ticks, with an animation tick each time a tenth of
     // a second has passed on the physics clock, as the two clocks interleave.

@@ -11,7 +11,7 @@ namespace record {
 
 namespace {
 
-std::string keyLine(replay::Window window, int keyCode, int shift)
+std::string keyLine(replay::WindowName window, int keyCode, int shift)
 {
     std::string line = "key " + std::string(replay::scriptWord(window)) + " " + std::to_string(keyCode);
     if (shift != 0)
@@ -56,9 +56,9 @@ void Recorder::keyDown(const display::Form &form, const display::PictureBox *, i
         return;
     nextEvent();
     if (isMenu(form))
-        holdMenuLine(keyLine(replay::Window::Menu, keyCode, shift));
+        holdMenuLine(keyLine(replay::WindowName::Menu, keyCode, shift));
     else if (isPlay(form))
-        write(keyLine(replay::Window::Play, keyCode, shift));
+        write(keyLine(replay::WindowName::Play, keyCode, shift));
 }
 
 void Recorder::timerEvent(const display::Form &form, const display::Timer &timer)
@@ -93,7 +93,7 @@ void Recorder::focusClicked(const display::Form &form, const display::PictureBox
         return;
     nextEvent();
     const replay::Control clicked = &control == m_window.level()->pBar() ? replay::Control::pBar : replay::Control::Picture1;
-    write("click " + std::string(replay::scriptWord(replay::Window::Play)) + " "
+    write("click " + std::string(replay::scriptWord(replay::WindowName::Play)) + " "
           + std::string(replay::scriptWord(clicked)));
 }
 

@@ -155,7 +155,7 @@ std::string Driver::execute(const Command &command)
         level()->resizeClientArea(command.width, command.height);
         return {};
     case Command::Kind::Close:
-        if (command.window == Window::Play)
+        if (command.window == WindowName::Play)
             level()->close();
         else
             m_window->close();
@@ -183,7 +183,7 @@ std::string Driver::pressKey(const Command &command)
     const std::optional<KeyStroke> key = KeyStroke::forCode(command.keyCode, command.shift);
     if (!key)
         return "key: no key of the keyboard gives the key code " + std::to_string(command.keyCode);
-    QWidget *target = command.window == Window::Play ? level()->widget() : m_window->widget();
+    QWidget *target = command.window == WindowName::Play ? level()->widget() : m_window->widget();
     key->sendTo(target);
     return {};
 }
@@ -207,9 +207,9 @@ std::string Driver::click(Control control)
     return {};
 }
 
-std::string Driver::screenshot(Window window, const std::string &path)
+std::string Driver::screenshot(WindowName window, const std::string &path)
 {
-    QWidget *widget = window == Window::Play ? level()->widget() : m_window->widget();
+    QWidget *widget = window == WindowName::Play ? level()->widget() : m_window->widget();
     if (!widget)
         return "screenshot: the window is not open";
     const QPixmap shot = widget->grab();

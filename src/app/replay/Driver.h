@@ -81,7 +81,7 @@ private:
     std::string pressKey(const Command &command);
     std::string tick(TimerName timer, int count);
     std::string click(Control control);
-    std::string screenshot(Window window, const std::string &path);
+    std::string screenshot(WindowName window, const std::string &path);
     void settle();
     bool playOpen() const;
     // Writes the error lines for line `lineNumber`; false if there were any.

@@ -103,7 +103,7 @@ void Form::show()
         load();
         return;
     }
-    setWindowState(0);
+    setWindowState(WindowState::Normal);
 }
 
 void Form::load()
@@ -226,11 +226,11 @@ void Form::onKeyDown(int, int)
 {
 }
 
-void Form::setWindowState(int state)
+void Form::setWindowState(WindowState state)
 {
     if (!m_widget)
         return;
-    if (state == 1)
+    if (state == WindowState::Minimised)
         putOutOfTheWay();
     else
         bringBack();
@@ -258,11 +258,11 @@ void Form::bringBack()
     m_widget->activateWindow();
 }
 
-int Form::windowState() const
+WindowState Form::windowState() const
 {
     if (m_widget && (m_hidden || (m_widget->windowState() & Qt::WindowMinimized)))
-        return 1;
-    return 0;
+        return WindowState::Minimised;
+    return WindowState::Normal;
 }
 
 void Form::setCaption(const std::string &caption)

@@ -96,7 +96,7 @@ void Window::choose()
     switch (xMenuSelect) {
     case NewPlay:
         display::skipOnError([&] { openPlay(); });
-        display::skipOnError([&] { setWindowState(1); });
+        display::skipOnError([&] { setWindowState(display::WindowState::Minimised); });
         break;
     case Quit:
         platform().endProgram();
@@ -110,7 +110,8 @@ void Window::choose()
 void Window::openPlay()
 {
     if (!m_level)
-        m_level = std::make_unique<play::Level>(platform(), m_shared, [this] { setWindowState(0); });
+        m_level = std::make_unique<play::Level>(platform(), m_shared,
+                                                [this] { setWindowState(display::WindowState::Normal); });
     m_level->show();
 }
 

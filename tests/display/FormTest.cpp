@@ -44,12 +44,12 @@ TEST_F(FormLifeCycle, ShowLoadsOnceThenShowsAgain)
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.loads, 1);
     EXPECT_GE(form.resizes, 1) << "the first Resize comes with showing";
-    form.setWindowState(1);
-    EXPECT_EQ(form.windowState(), 1);
+    form.setWindowState(display::WindowState::Minimised);
+    EXPECT_EQ(form.windowState(), display::WindowState::Minimised);
     form.show();
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(controlsMade, 1);
-    EXPECT_EQ(form.windowState(), 0);
+    EXPECT_EQ(form.windowState(), display::WindowState::Normal);
 }
 
 TEST_F(FormLifeCycle, ClosingUnloadsAndAShowLoadsAnew)
@@ -160,8 +160,8 @@ TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsClientAreaRaisesNoResize)
     form.show();
     const int before = form.resizes;
     form.widget()->move(form.widget()->pos() + QPoint(30, 20));
-    form.setWindowState(1);
-    form.setWindowState(0);
+    form.setWindowState(display::WindowState::Minimised);
+    form.setWindowState(display::WindowState::Normal);
     EXPECT_EQ(form.resizes, before) << "Resize runs when the client area changes size, not when the window moves";
 }
 
@@ -175,13 +175,13 @@ TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
     EXPECT_EQ(form.keys[1], std::make_pair(display::Key::Down, 0));
 }
 
-// Where a minimised window cannot be restored (Wayland), WindowState 1
+// Where a minimised window cannot be restored (Wayland), Minimised
 // hides the window instead; either way it stays loaded and comes back.
 class FormOutOfTheWay : public ::testing::TestWithParam<bool>
 {
 };
 
-TEST_P(FormOutOfTheWay, WindowStateOneTakesTheWindowAwayAndZeroBringsItBack)
+TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
 {
     const bool canRestore = GetParam();
     display::Platform platform;
@@ -190,8 +190,8 @@ TEST_P(FormOutOfTheWay, WindowStateOneTakesTheWindowAwayAndZeroBringsItBack)
     TestForm form(platform);
     form.show();
 
-    form.setWindowState(1);
-    EXPECT_EQ(form.windowState(), 1);
+    form.setWindowState(display::WindowState::Minimised);
+    EXPECT_EQ(form.windowState(), display::WindowState::Minimised);
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.unloads, 0);
     if (canRestore)
@@ -199,14 +199,14 @@ TEST_P(FormOutOfTheWay, WindowStateOneTakesTheWindowAwayAndZeroBringsItBack)
     else
         EXPECT_FALSE(form.widget()->isVisible()) << "hidden where a minimise could not be undone";
 
-    form.setWindowState(0);
-    EXPECT_EQ(form.windowState(), 0);
+    form.setWindowState(display::WindowState::Normal);
+    EXPECT_EQ(form.windowState(), display::WindowState::Normal);
     EXPECT_TRUE(form.widget()->isVisible());
     EXPECT_FALSE(form.widget()->isMinimized());
 
-    form.setWindowState(1);
+    form.setWindowState(display::WindowState::Minimised);
     form.show();
-    EXPECT_EQ(form.windowState(), 0) << "showing a loaded window brings it back";
+    EXPECT_EQ(form.windowState(), display::WindowState::Normal) << "showing a loaded window brings it back";
     EXPECT_TRUE(form.widget()->isVisible());
     EXPECT_EQ(form.loads, 1);
 }

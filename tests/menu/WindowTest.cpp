@@ -91,7 +91,7 @@ TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
         EXPECT_EQ(platform.beeps(), before + 2);
         EXPECT_EQ(window.xMenuSelect, entry);
         EXPECT_EQ(window.level(), nullptr);
-        EXPECT_EQ(window.windowState(), 0);
+        EXPECT_EQ(window.windowState(), display::WindowState::Normal);
     }
 }
 
@@ -111,17 +111,17 @@ TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimisesTheMenu)
     ASSERT_NE(window.level(), nullptr);
     EXPECT_TRUE(window.level()->isLoaded());
     EXPECT_EQ(window.level()->caption(), "Form1");
-    EXPECT_EQ(window.windowState(), 1);
+    EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
 
     // Enter again while playing shows the same window without loading it.
     play::Level *level = window.level();
     level->Picture1()->paintPicture(level->Picture1()->picture(), 0, 0);
     const int paints = level->Picture1()->paintCount();
-    window.setWindowState(0);
+    window.setWindowState(display::WindowState::Normal);
     press(Qt::Key_Return);
     EXPECT_EQ(window.level(), level);
     EXPECT_EQ(level->Picture1()->paintCount(), paints) << "still the same playfield";
-    EXPECT_EQ(window.windowState(), 1);
+    EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
 }
 
 TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
@@ -129,7 +129,7 @@ TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
     press(Qt::Key_Return);
     window.level()->close();
     EXPECT_FALSE(window.level()->isLoaded());
-    EXPECT_EQ(window.windowState(), 0);
+    EXPECT_EQ(window.windowState(), display::WindowState::Normal);
     EXPECT_EQ(window.xMenuSelect, 0);
     EXPECT_EQ(cursorTop(), 176);
     EXPECT_EQ(ends, 0);
@@ -138,7 +138,7 @@ TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
 TEST_F(MenuWindow, QuitEndsTheProgramPlayWindowIncluded)
 {
     press(Qt::Key_Return);
-    window.setWindowState(0);
+    window.setWindowState(display::WindowState::Normal);
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Down);
     press(Qt::Key_Return);

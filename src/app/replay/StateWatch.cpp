@@ -56,7 +56,7 @@ StateLine StateWatch::read(const display::Platform &platform, const play::Shared
     s.xMenuSelect = window.xMenuSelect;
     if (const display::ImageControl *cursor = window.iCursor())
         s.cursorTop = cursor->top();
-    s.menuMinimized = window.windowState() == 1;
+    s.menuMinimized = window.windowState() == display::WindowState::Minimised;
     s.playOpen = playOpen(window);
     s.scaleWidth = m_scaleWidth;
     s.scaleHeight = m_scaleHeight;

@@ -28,7 +28,11 @@ std::string Invariants::check(const Driver &driver, const Command &command, bool
 {
     if (driver.ended())
         return {};
-    const StateLine s = driver.state();
+    return check(driver.state(), command, ran);
+}
+
+std::string Invariants::check(const StateLine &s, const Command &command, bool ran)
+{
     std::ostringstream broken;
     const auto rule = [&](bool holds, const std::string &text) {
         if (!holds)

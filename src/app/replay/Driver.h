@@ -74,6 +74,10 @@ public:
 
     const menu::Window &window() const { return *m_window; }
     play::Level *level() const;
+    // The game's mShared, which the driver holds as the program's start-up
+    // does. A test may put there what the game's rules never would, to see
+    // how the driver meets the failure that follows.
+    play::SharedState &shared() { return m_shared; }
 
 private:
     // Why a command cannot be carried out now; empty when it was.

@@ -29,7 +29,7 @@ struct OpenLevel
 {
     OpenLevel()
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         level.show();
     }
 

@@ -262,19 +262,19 @@ void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
 
 void PictureBox::noteKeyDown(int keyCode, int shift)
 {
-    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().ended())
+    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().programEnd().ended())
         observer->keyDown(m_owner, this, keyCode, shift);
 }
 
 void PictureBox::noteFocusClicked()
 {
-    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().ended())
+    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().programEnd().ended())
         observer->focusClicked(m_owner, *this);
 }
 
 void PictureBox::deliverKeyDown(int keyCode, int shift)
 {
-    if (m_keyDown && !m_owner.platform().ended())
+    if (m_keyDown && !m_owner.platform().programEnd().ended())
         m_keyDown(keyCode, shift);
 }
 

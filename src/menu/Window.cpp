@@ -6,6 +6,7 @@
 #include "display/ImageControl.h"
 #include "display/KeyCodes.h"
 #include "display/Platform.h"
+#include "display/Sound.h"
 #include "play/Level.h"
 
 namespace menu {
@@ -57,7 +58,7 @@ void Window::onLoad()
 
 void Window::onUnload()
 {
-    platform().endProgram();
+    platform().programEnd().endProgram();
 }
 
 void Window::onKeyDown(int keyCode, int)
@@ -99,10 +100,10 @@ void Window::choose()
         display::skipOnError([&] { setWindowState(display::WindowState::Minimised); });
         break;
     case Quit:
-        platform().endProgram();
+        platform().programEnd().endProgram();
         break;
     default:
-        platform().beep();
+        platform().sound().beep();
         break;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
+#include "CountingSound.h"
 #include "KeyPress.h"
 #include "TestForm.h"
 #include "display/KeyCodes.h"
@@ -21,7 +22,7 @@ protected:
     FormLifeCycle()
         : form(platform)
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         form.create = [this] {
             ++controlsMade;
             timer = std::make_unique<display::Timer>(form, 1, [this] { ++ticks; });
@@ -113,10 +114,10 @@ TEST(FormTimerClock, NoEventArrivesAfterTheWindowCloses)
 TEST_F(FormLifeCycle, EndingTheProgramRunsNoHandler)
 {
     int ends = 0;
-    platform.setEndHandler([&] { ++ends; });
+    platform.programEnd().setEndHandler([&] { ++ends; });
     form.show();
-    platform.endProgram();
-    EXPECT_TRUE(platform.ended());
+    platform.programEnd().endProgram();
+    EXPECT_TRUE(platform.programEnd().ended());
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(form.unloads, 0);
     EXPECT_EQ(ends, 1);
@@ -177,16 +178,16 @@ TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
 
 // Where a minimised window cannot be restored (Wayland), Minimised
 // hides the window instead; either way it stays loaded and comes back.
-class FormOutOfTheWay : public ::testing::TestWithParam<bool>
+class FormOutOfTheWay : public ::testing::TestWithParam<display::OutOfTheWay>
 {
 };
 
 TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
 {
-    const bool canRestore = GetParam();
-    display::Platform platform;
-    platform.setTimersRunBySelf(false);
-    platform.setCanRestoreMinimised(canRestore);
+    const bool canRestore = GetParam() == display::OutOfTheWay::Minimise;
+    CountingSound sound;
+    display::Platform platform(sound, GetParam());
+    platform.clock().setTimersRunBySelf(false);
     TestForm form(platform);
     form.show();
 
@@ -211,9 +212,10 @@ TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
     EXPECT_EQ(form.loads, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool> &param) {
-                             return std::string(param.param ? "Minimise" : "Hide");
+INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay,
+                         ::testing::Values(display::OutOfTheWay::Minimise, display::OutOfTheWay::Hide),
+                         [](const ::testing::TestParamInfo<display::OutOfTheWay> &param) {
+                             return std::string(param.param == display::OutOfTheWay::Minimise ? "Minimise" : "Hide");
                          });
 
 TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)

@@ -90,7 +90,7 @@ class HighDensity : public ::testing::Test
 protected:
     HighDensity()
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         menu.show();
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The menu window with its real pictures: the cursor and the selection move
 // together, Enter acts on the entry, and the window starts and ends play.
+#include "CountingSound.h"
 #include "KeyPress.h"
 #include "display/ImageControl.h"
 #include "display/PictureBox.h"
@@ -21,8 +22,8 @@ class MenuWindow : public ::testing::Test
 protected:
     MenuWindow()
     {
-        platform.setTimersRunBySelf(false);
-        platform.setEndHandler([this] { ++ends; });
+        platform.clock().setTimersRunBySelf(false);
+        platform.programEnd().setEndHandler([this] { ++ends; });
         window.show();
     }
 
@@ -32,7 +33,8 @@ protected:
     }
     float cursorTop() const { return window.iCursor()->top(); }
 
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     play::SharedState mShared;
     menu::Window window{platform, mShared};
     int ends = 0;
@@ -55,7 +57,7 @@ TEST_F(MenuWindow, DownWalksTheEntriesAndStopsAtTheLast)
         EXPECT_EQ(window.xMenuSelect, select);
         EXPECT_EQ(cursorTop(), top);
     }
-    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(sound.beeps, 0);
 }
 
 TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
@@ -63,7 +65,7 @@ TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
     press(Qt::Key_Up);
     EXPECT_EQ(window.xMenuSelect, 0);
     EXPECT_EQ(cursorTop(), 176);
-    EXPECT_EQ(platform.beeps(), 0) << "no sound at the end of the list";
+    EXPECT_EQ(sound.beeps, 0) << "no sound at the end of the list";
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Up);
@@ -77,7 +79,7 @@ TEST_F(MenuWindow, ModifiersDoNotChangeWhatAKeyDoes)
     press(Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(window.xMenuSelect, 2);
     press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(platform.beeps(), 1);
+    EXPECT_EQ(sound.beeps, 1);
 }
 
 TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
@@ -85,10 +87,10 @@ TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
     for (int entry : {1, 2}) {
         while (window.xMenuSelect < entry)
             press(Qt::Key_Down);
-        const int before = platform.beeps();
+        const int before = sound.beeps;
         press(Qt::Key_Return);
         press(Qt::Key_Enter); // the keypad's Enter is the same key
-        EXPECT_EQ(platform.beeps(), before + 2);
+        EXPECT_EQ(sound.beeps, before + 2);
         EXPECT_EQ(window.xMenuSelect, entry);
         EXPECT_EQ(window.level(), nullptr);
         EXPECT_EQ(window.windowState(), display::WindowState::Normal);
@@ -101,7 +103,7 @@ TEST_F(MenuWindow, OtherKeysDoNothing)
         press(key);
     EXPECT_EQ(window.xMenuSelect, 0);
     EXPECT_EQ(cursorTop(), 176);
-    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(sound.beeps, 0);
     EXPECT_EQ(ends, 0);
 }
 
@@ -143,7 +145,7 @@ TEST_F(MenuWindow, QuitEndsTheProgramPlayWindowIncluded)
         press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(platform.ended());
+    EXPECT_TRUE(platform.programEnd().ended());
     EXPECT_FALSE(window.isLoaded());
     EXPECT_FALSE(window.level()->isLoaded());
 }

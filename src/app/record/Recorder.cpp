@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Recorder.h"
 
+#include "BeepCounter.h"
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -21,10 +22,12 @@ std::string keyLine(replay::WindowName window, int keyCode, int shift)
 
 } // namespace
 
-Recorder::Recorder(LineSink &sink, const display::Platform &platform, const play::SharedState &mShared,
-                   const menu::Window &window, std::function<void(const std::string &)> warn)
+Recorder::Recorder(LineSink &sink, const display::Platform &platform, const replay::BeepCounter &beeps,
+                   const play::SharedState &mShared, const menu::Window &window,
+                   std::function<void(const std::string &)> warn)
     : m_sink(sink)
     , m_platform(platform)
+    , m_beeps(beeps)
     , m_shared(mShared)
     , m_window(window)
     , m_warn(std::move(warn))
@@ -143,7 +146,7 @@ void Recorder::releaseHeld()
 std::string Recorder::stateNow()
 {
     m_watch.note(m_window);
-    return m_watch.read(m_platform, m_shared, m_window).format();
+    return m_watch.read(m_beeps.beeps(), m_shared, m_window).format();
 }
 
 void Recorder::finish()
@@ -151,12 +154,12 @@ void Recorder::finish()
     if (m_finished)
         return;
     writeRun();
-    if (m_platform.ended() && m_held) {
+    if (m_platform.programEnd().ended() && m_held) {
         // The held line ended the game: the state is the one before it.
         write("# " + m_stateBeforeHeld);
         write("state");
         write(*m_held);
-    } else if (m_platform.ended()) {
+    } else if (m_platform.programEnd().ended()) {
         // An error left one of the game's handlers; the replay says so.
         write("# ended");
         write("state");

@@ -23,10 +23,11 @@ namespace replay {
 Driver::Driver(std::ostream &out, std::ostream &err)
     : m_out(out)
     , m_err(err)
+    , m_platform(m_sound)
 {
     // Only the script makes time pass.
-    m_platform.setTimersRunBySelf(false);
-    m_platform.setEndHandler([this] { m_ended = true; });
+    m_platform.clock().setTimersRunBySelf(false);
+    m_platform.programEnd().setEndHandler([this] { m_ended = true; });
     m_window = std::make_unique<menu::Window>(m_platform, m_shared);
 }
 
@@ -121,7 +122,7 @@ void Driver::fail(const std::string &line)
     m_failed = true;
     m_failure = line;
     // The game ends as the program would: every window goes at once.
-    m_platform.endProgram();
+    m_platform.programEnd().endProgram();
 }
 
 bool Driver::reportErrors(int lineNumber, const std::string &problem)
@@ -237,7 +238,7 @@ void Driver::settle()
 
 StateLine Driver::state() const
 {
-    return m_watch.read(m_platform, m_shared, *m_window);
+    return m_watch.read(m_sound.beeps(), m_shared, *m_window);
 }
 
 } // namespace replay

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BeepCounter.h"
 #include "Command.h"
 #include "StateLine.h"
 #include "StateWatch.h"
@@ -93,6 +94,7 @@ private:
 
     std::ostream &m_out;
     std::ostream &m_err;
+    BeepCounter m_sound;
     display::Platform m_platform;
     play::SharedState m_shared;
     std::unique_ptr<menu::Window> m_window;

@@ -262,13 +262,15 @@ void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
 
 void PictureBox::noteKeyDown(int keyCode, int shift)
 {
-    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().programEnd().ended())
+    const Platform &platform = m_owner.platform();
+    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
         observer->keyDown(m_owner, this, keyCode, shift);
 }
 
 void PictureBox::noteFocusClicked()
 {
-    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().programEnd().ended())
+    const Platform &platform = m_owner.platform();
+    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
         observer->focusClicked(m_owner, *this);
 }
 

@@ -7,25 +7,16 @@
 
 namespace display {
 
-namespace {
-
-OutOfTheWay outOfTheWayOnThisWindowSystem()
+OutOfTheWay outOfTheWayOnThisDesktop()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? OutOfTheWay::Hide
                                                                                   : OutOfTheWay::Minimise;
 }
 
-} // namespace
-
 Platform::Platform()
     : m_desktopSound(std::make_unique<DesktopSound>())
     , m_sound(*m_desktopSound)
-    , m_outOfTheWay(outOfTheWayOnThisWindowSystem())
-{
-}
-
-Platform::Platform(Sound &sound)
-    : Platform(sound, outOfTheWayOnThisWindowSystem())
+    , m_outOfTheWay(outOfTheWayOnThisDesktop())
 {
 }
 

@@ -15,6 +15,8 @@ class Sound;
 // where the desktop lets the program bring it back, else hidden. Wayland
 // lets a client ask to be minimised but has no request to restore it.
 enum class OutOfTheWay { Minimise, Hide };
+// How the running window system lets a window go out of the way.
+OutOfTheWay outOfTheWayOnThisDesktop();
 
 // What the windows take from the program around them: its sound, its end,
 // its clock, how a window goes out of the way, and who observes the events
@@ -26,9 +28,9 @@ public:
     // The desktop's sound; windows go out of the way as the running window
     // system allows.
     Platform();
-    // `sound` in place of the desktop's: one that counts the beeps.
-    explicit Platform(Sound &sound);
-    Platform(Sound &sound, OutOfTheWay outOfTheWay);
+    // `sound` in place of the desktop's: one that counts the beeps. A test
+    // may choose how windows go out of the way, whatever the window system.
+    explicit Platform(Sound &sound, OutOfTheWay outOfTheWay = outOfTheWayOnThisDesktop());
     ~Platform();
     Platform(const Platform &) = delete;
     Platform &operator=(const Platform &) = delete;

@@ -6,6 +6,8 @@
 // A second family sets the redraw of a change against the least it could
 // cost: copying the same pixel bytes, the 100 x 100 repair square and the
 // frame, row by row with memcpy.
+#include "KeyStroke.h"
+#include "display/KeyCodes.h"
 #include "display/Platform.h"
 #include "display/PictureBox.h"
 #include "display/Timer.h"
@@ -27,7 +29,7 @@ struct OpenLevel
 {
     OpenLevel()
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         level.show();
     }
 
@@ -68,15 +70,19 @@ void BM_Redraw_Unchanged(benchmark::State &state)
         open.level.RedrawSprite();
 }
 
-// A whole physics tick while the character runs along the floor: the
-// physics, the caption and a redraw that repairs and draws.
+// A whole physics tick while the player holds an arrow key and the
+// character runs along the floor: the key-down, the physics, the caption
+// and a redraw that repairs and draws. The key turns at the middle, so the
+// character runs to and fro and never stops at an edge.
 void BM_Redraw_PhysicsTickRunning(benchmark::State &state)
 {
     OpenLevel open;
     for (int i = 0; i < 100; ++i) // fall onto the floor
         open.level.Instant()->fire();
+    const replay::KeyStroke right = *replay::KeyStroke::forCode(display::Key::Right, 0);
+    const replay::KeyStroke left = *replay::KeyStroke::forCode(display::Key::Left, 0);
     for (auto _ : state) {
-        open.level.state().xVelX = open.mShared.xPosX < 300 ? 3 : -3;
+        (open.mShared.xPosX < 200 ? right : left).sendTo(open.level.widget());
         open.level.Instant()->fire();
     }
 }

@@ -11,6 +11,7 @@
 // with status 1: no window system, a picture of the menu that cannot be
 // decoded, a recording that cannot be made or read, or an error that left
 // one of the game's handlers. A normal run prints nothing.
+#include "BeepCounter.h"
 #include "Driver.h"
 #include "PlayBack.h"
 #include "Recorder.h"
@@ -106,24 +107,25 @@ int runGame(display::GuardedApplication &app, display::Messages &messages, const
         }
     }
 
-    display::Platform platform;
+    replay::BeepCounter sound; // a recording ends with the state line, which counts the beeps
+    display::Platform platform(sound);
     play::SharedState mShared;
     menu::Window window(platform, mShared);
     std::unique_ptr<record::Recorder> recorder;
     if (file) {
-        recorder = std::make_unique<record::Recorder>(*file, platform, mShared, window,
+        recorder = std::make_unique<record::Recorder>(*file, platform, sound, mShared, window,
                                                       [&messages](const std::string &line) { messages.writeLine(line); });
         recorder->begin(HOPSEL_VERSION, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
         platform.setObserver(recorder.get());
     }
-    platform.setEndHandler([&] {
+    platform.programEnd().setEndHandler([&] {
         if (recorder)
             recorder->finish();
         QCoreApplication::exit(app.failed() ? 1 : 0);
     });
     app.setFailureHandler([&](const std::string &line) {
         messages.writeLine(line);
-        platform.endProgram();
+        platform.programEnd().endProgram();
     });
 
     if (!startGame(messages, window))

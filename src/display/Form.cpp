@@ -86,7 +86,7 @@ Form::Form(Platform &platform, FormLayout layout)
 Form::~Form()
 {
     if (m_widget)
-        m_platform.removeLoaded(this);
+        m_platform.programEnd().removeLoaded(this);
     m_widget.reset();
 }
 
@@ -97,20 +97,20 @@ QWidget *Form::widget() const
 
 void Form::show()
 {
-    if (m_platform.ended())
+    if (m_platform.programEnd().ended())
         return;
     if (!m_widget) {
         load();
         return;
     }
-    setWindowState(0);
+    setWindowState(WindowState::Normal);
 }
 
 void Form::load()
 {
     m_widget = std::make_unique<FormWidget>(*this);
     m_hidden = false;
-    m_platform.addLoaded(this);
+    m_platform.programEnd().addLoaded(this);
     m_caption = m_layout.caption;
     m_widget->setWindowTitle(QString::fromStdString(m_caption));
     if (!m_layout.iconResources.empty()) {
@@ -134,7 +134,7 @@ void Form::load()
     } catch (...) {
         // A window whose controls cannot be made does not open.
         destroyControls();
-        m_platform.removeLoaded(this);
+        m_platform.programEnd().removeLoaded(this);
         releaseLater(m_widget);
         throw;
     }
@@ -178,14 +178,14 @@ void Form::unload(bool runHandler)
     if (runHandler)
         onUnload();
     destroyControls();
-    m_platform.removeLoaded(this);
+    m_platform.programEnd().removeLoaded(this);
     releaseLater(m_widget);
     m_unloading = false;
 }
 
 bool Form::handlersRun() const
 {
-    return m_widget && !m_unloading && !m_platform.ended();
+    return m_widget && !m_unloading && !m_platform.programEnd().ended();
 }
 
 void Form::deliverResize()
@@ -213,7 +213,7 @@ void Form::deliverKeyDown(int keyCode, int shift)
 
 void Form::deliverClose()
 {
-    if (m_platform.ended())
+    if (m_platform.programEnd().ended())
         return;
     if (handlersRun()) {
         if (EventObserver *observer = m_platform.observer())
@@ -226,11 +226,11 @@ void Form::onKeyDown(int, int)
 {
 }
 
-void Form::setWindowState(int state)
+void Form::setWindowState(WindowState state)
 {
     if (!m_widget)
         return;
-    if (state == 1)
+    if (state == WindowState::Minimised)
         putOutOfTheWay();
     else
         bringBack();
@@ -241,7 +241,7 @@ void Form::setWindowState(int state)
 // it back to the desktop as it was.
 void Form::putOutOfTheWay()
 {
-    if (!m_platform.canRestoreMinimised()) {
+    if (m_platform.outOfTheWay() == OutOfTheWay::Hide) {
         m_hidden = true;
         m_widget->hide();
         return;
@@ -258,11 +258,11 @@ void Form::bringBack()
     m_widget->activateWindow();
 }
 
-int Form::windowState() const
+WindowState Form::windowState() const
 {
     if (m_widget && (m_hidden || (m_widget->windowState() & Qt::WindowMinimized)))
-        return 1;
-    return 0;
+        return WindowState::Minimised;
+    return WindowState::Normal;
 }
 
 void Form::setCaption(const std::string &caption)

@@ -14,6 +14,12 @@ namespace display {
 class Platform;
 class FormWidget;
 
+// WindowState: a window is either on the desktop as the user left it, or
+// out of the way (minimised; hidden where the platform cannot restore a
+// minimised window). Setting Normal brings it back as it was, maximised or
+// not.
+enum class WindowState { Normal, Minimised };
+
 // How a window looks when it is first shown.
 struct FormLayout
 {
@@ -53,10 +59,9 @@ public:
     // The program ends: the window goes at once, and no handler runs.
     void discard();
 
-    // WindowState: 0 normal, 1 minimised (hidden where the platform cannot
-    // restore a minimised window). Ignored while not loaded.
-    void setWindowState(int state);
-    int windowState() const;
+    // Ignored while not loaded.
+    void setWindowState(WindowState state);
+    WindowState windowState() const;
 
     // Caption: setting the same text again costs nothing.
     void setCaption(const std::string &caption);
@@ -108,7 +113,7 @@ private:
     std::string m_caption;
     std::unique_ptr<FormWidget> m_widget;
     bool m_unloading = false;
-    bool m_hidden = false; // put out of the way by WindowState 1
+    bool m_hidden = false; // put out of the way by WindowState::Minimised
 };
 
 } // namespace display

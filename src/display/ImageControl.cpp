@@ -48,11 +48,6 @@ ImageControl::ImageControl(Form &owner, int left, int top, const Picture &pictur
 
 ImageControl::~ImageControl() = default;
 
-float ImageControl::left() const
-{
-    return static_cast<float>(m_widget->x());
-}
-
 float ImageControl::top() const
 {
     return m_top;

@@ -20,7 +20,6 @@ public:
     ImageControl(const ImageControl &) = delete;
     ImageControl &operator=(const ImageControl &) = delete;
 
-    float left() const;
     float top() const;
     // Moves the control at once.
     void setTop(float top);

@@ -262,19 +262,21 @@ void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
 
 void PictureBox::noteKeyDown(int keyCode, int shift)
 {
-    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().ended())
+    const Platform &platform = m_owner.platform();
+    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
         observer->keyDown(m_owner, this, keyCode, shift);
 }
 
 void PictureBox::noteFocusClicked()
 {
-    if (EventObserver *observer = m_owner.platform().observer(); observer && !m_owner.platform().ended())
+    const Platform &platform = m_owner.platform();
+    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
         observer->focusClicked(m_owner, *this);
 }
 
 void PictureBox::deliverKeyDown(int keyCode, int shift)
 {
-    if (m_keyDown && !m_owner.platform().ended())
+    if (m_keyDown && !m_owner.platform().programEnd().ended())
         m_keyDown(keyCode, shift);
 }
 

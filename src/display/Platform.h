@@ -1,71 +1,58 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <functional>
+#include "Clock.h"
+#include "ProgramEnd.h"
+
 #include <memory>
-#include <vector>
 
 namespace display {
 
-class Bell;
 class EventObserver;
-class Form;
+class Sound;
 
-// What a program takes from its desktop besides its windows: the beep,
-// ending the program, and the clock that drives the timers. One per run of
-// the program; every test makes its own.
-//
-// Ending the program takes every loaded window away at once; from then on no
-// handler of any window runs. The end handler (set by main) then stops the
-// event loop.
+// How a window is put out of the way (WindowState::Minimised): minimised
+// where the desktop lets the program bring it back, else hidden. Wayland
+// lets a client ask to be minimised but has no request to restore it.
+enum class OutOfTheWay { Minimise, Hide };
+// How the running window system lets a window go out of the way.
+OutOfTheWay outOfTheWayOnThisDesktop();
+
+// What the windows take from the program around them: its sound, its end,
+// its clock, how a window goes out of the way, and who observes the events
+// that enter the game. One per run of the program; every test makes its
+// own.
 class Platform
 {
 public:
+    // The desktop's sound; windows go out of the way as the running window
+    // system allows.
     Platform();
+    // `sound` in place of the desktop's: one that counts the beeps. A test
+    // may choose how windows go out of the way, whatever the window system.
+    explicit Platform(Sound &sound, OutOfTheWay outOfTheWay = outOfTheWayOnThisDesktop());
     ~Platform();
     Platform(const Platform &) = delete;
     Platform &operator=(const Platform &) = delete;
 
-    // The desktop's bell (Bell); returns at once. Counted for tests and the
-    // state line. A run without a screen (Qt's offscreen and minimal
-    // platforms: the tests, the scripted driver) has no one to hear it and
-    // rings nothing.
-    void beep();
-    int beeps() const { return m_beeps; }
-
-    void endProgram();
-    bool ended() const { return m_ended; }
-    void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
-
-    // When false, timers raise no event by themselves: only Timer::fire()
-    // makes time pass. Tests and the scripted driver run that way.
-    void setTimersRunBySelf(bool bySelf) { m_timersRunBySelf = bySelf; }
-    bool timersRunBySelf() const { return m_timersRunBySelf; }
-
-    // Whether a minimised window can be brought back by the program.
-    // Wayland lets a client ask to be minimised but has no request to
-    // restore it; there a window is hidden instead of minimised (Form).
-    // Taken from the running platform; tests set it.
-    bool canRestoreMinimised() const { return m_canRestoreMinimised; }
-    void setCanRestoreMinimised(bool can) { m_canRestoreMinimised = can; }
+    Sound &sound() const { return m_sound; }
+    ProgramEnd &programEnd() { return m_programEnd; }
+    const ProgramEnd &programEnd() const { return m_programEnd; }
+    Clock &clock() { return m_clock; }
+    const Clock &clock() const { return m_clock; }
+    OutOfTheWay outOfTheWay() const { return m_outOfTheWay; }
 
     // Who sees the events that enter the game; nullptr: nobody.
     void setObserver(EventObserver *observer) { m_observer = observer; }
     EventObserver *observer() const { return m_observer; }
 
 private:
-    friend class Form;
-    void addLoaded(Form *form);
-    void removeLoaded(Form *form);
-
-    std::unique_ptr<Bell> m_bell;
-    std::vector<Form *> m_loaded;
-    std::function<void()> m_endHandler;
+    std::unique_ptr<Sound> m_desktopSound; // when no other sound was given
+    Sound &m_sound;
+    ProgramEnd m_programEnd;
+    Clock m_clock;
+    OutOfTheWay m_outOfTheWay;
     EventObserver *m_observer = nullptr;
-    int m_beeps = 0;
-    bool m_ended = false;
-    bool m_timersRunBySelf = true;
-    bool m_canRestoreMinimised = true;
 };
 
 } // namespace display

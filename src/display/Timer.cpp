@@ -12,10 +12,10 @@
 namespace display {
 
 // Drives a Timer from Qt's event loop on the 1/64 s grid.
-class Timer::Clock
+class Timer::Ticker
 {
 public:
-    Clock(int intervalMs, std::function<void()> fire)
+    Ticker(int intervalMs, std::function<void()> fire)
         : m_schedule(intervalMs)
         , m_fire(std::move(fire))
     {
@@ -31,7 +31,7 @@ private:
     {
         m_schedule.fired(now());
         // Schedule first: the handler may unload the window, which
-        // destroys this clock.
+        // destroys this ticker.
         m_qtTimer.start(m_schedule.delayFrom(now()));
         m_fire();
     }
@@ -48,15 +48,15 @@ Timer::Timer(Form &owner, int intervalMs, std::function<void()> onTimer)
     : m_owner(owner)
     , m_onTimer(std::move(onTimer))
 {
-    if (owner.platform().timersRunBySelf())
-        m_clock = std::make_unique<Clock>(intervalMs, [this] { fire(); });
+    if (owner.platform().clock().timersRunBySelf())
+        m_ticker = std::make_unique<Ticker>(intervalMs, [this] { fire(); });
 }
 
 Timer::~Timer() = default;
 
 void Timer::fire()
 {
-    if (m_owner.platform().ended() || !m_owner.isLoaded())
+    if (m_owner.platform().programEnd().ended() || !m_owner.isLoaded())
         return;
     if (EventObserver *observer = m_owner.platform().observer())
         observer->timerEvent(m_owner, *this);

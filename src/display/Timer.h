@@ -12,7 +12,7 @@ class Form;
 // load until its unload (the window destroys its timers when it unloads).
 // Intervals under 1/64 s are stretched to it; see TickSchedule for why.
 //
-// When the platform's timers do not run by themselves, only fire() raises
+// When the platform's timers do not run by themselves (Clock), only fire() raises
 // the event, so a test or a script decides when time passes.
 class Timer
 {
@@ -26,10 +26,10 @@ public:
     void fire();
 
 private:
-    class Clock;
+    class Ticker;
     Form &m_owner;
     std::function<void()> m_onTimer;
-    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Ticker> m_ticker; // none when timers do not run by themselves
 };
 
 } // namespace display

@@ -6,6 +6,7 @@
 #include "display/ImageControl.h"
 #include "display/KeyCodes.h"
 #include "display/Platform.h"
+#include "display/Sound.h"
 #include "play/Level.h"
 
 namespace menu {
@@ -57,7 +58,7 @@ void Window::onLoad()
 
 void Window::onUnload()
 {
-    platform().endProgram();
+    platform().programEnd().endProgram();
 }
 
 void Window::onKeyDown(int keyCode, int)
@@ -96,13 +97,13 @@ void Window::choose()
     switch (xMenuSelect) {
     case NewPlay:
         display::skipOnError([&] { openPlay(); });
-        display::skipOnError([&] { setWindowState(1); });
+        display::skipOnError([&] { setWindowState(display::WindowState::Minimised); });
         break;
     case Quit:
-        platform().endProgram();
+        platform().programEnd().endProgram();
         break;
     default:
-        platform().beep();
+        platform().sound().beep();
         break;
     }
 }
@@ -110,7 +111,8 @@ void Window::choose()
 void Window::openPlay()
 {
     if (!m_level)
-        m_level = std::make_unique<play::Level>(platform(), m_shared, [this] { setWindowState(0); });
+        m_level = std::make_unique<play::Level>(platform(), m_shared,
+                                                [this] { setWindowState(display::WindowState::Normal); });
     m_level->show();
 }
 

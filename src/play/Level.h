@@ -32,9 +32,6 @@ public:
     ~Level() override;
 
     const LevelState &state() const { return m_state; }
-    // For the benchmarks and tests, which steer the character directly.
-    LevelState &state() { return m_state; }
-    SharedState &shared() { return m_shared; }
 
     // The controls while loaded, else nullptr.
     display::PictureBox *Picture1() const;

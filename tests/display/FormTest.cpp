@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
+#include "CountingSound.h"
 #include "KeyPress.h"
 #include "TestForm.h"
 #include "display/KeyCodes.h"
@@ -21,7 +22,7 @@ protected:
     FormLifeCycle()
         : form(platform)
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         form.create = [this] {
             ++controlsMade;
             timer = std::make_unique<display::Timer>(form, 1, [this] { ++ticks; });
@@ -44,12 +45,12 @@ TEST_F(FormLifeCycle, ShowLoadsOnceThenShowsAgain)
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.loads, 1);
     EXPECT_GE(form.resizes, 1) << "the first Resize comes with showing";
-    form.setWindowState(1);
-    EXPECT_EQ(form.windowState(), 1);
+    form.setWindowState(display::WindowState::Minimised);
+    EXPECT_EQ(form.windowState(), display::WindowState::Minimised);
     form.show();
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(controlsMade, 1);
-    EXPECT_EQ(form.windowState(), 0);
+    EXPECT_EQ(form.windowState(), display::WindowState::Normal);
 }
 
 TEST_F(FormLifeCycle, ClosingUnloadsAndAShowLoadsAnew)
@@ -113,10 +114,10 @@ TEST(FormTimerClock, NoEventArrivesAfterTheWindowCloses)
 TEST_F(FormLifeCycle, EndingTheProgramRunsNoHandler)
 {
     int ends = 0;
-    platform.setEndHandler([&] { ++ends; });
+    platform.programEnd().setEndHandler([&] { ++ends; });
     form.show();
-    platform.endProgram();
-    EXPECT_TRUE(platform.ended());
+    platform.programEnd().endProgram();
+    EXPECT_TRUE(platform.programEnd().ended());
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(form.unloads, 0);
     EXPECT_EQ(ends, 1);
@@ -160,8 +161,8 @@ TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsClientAreaRaisesNoResize)
     form.show();
     const int before = form.resizes;
     form.widget()->move(form.widget()->pos() + QPoint(30, 20));
-    form.setWindowState(1);
-    form.setWindowState(0);
+    form.setWindowState(display::WindowState::Minimised);
+    form.setWindowState(display::WindowState::Normal);
     EXPECT_EQ(form.resizes, before) << "Resize runs when the client area changes size, not when the window moves";
 }
 
@@ -175,23 +176,23 @@ TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
     EXPECT_EQ(form.keys[1], std::make_pair(display::Key::Down, 0));
 }
 
-// Where a minimised window cannot be restored (Wayland), WindowState 1
+// Where a minimised window cannot be restored (Wayland), Minimised
 // hides the window instead; either way it stays loaded and comes back.
-class FormOutOfTheWay : public ::testing::TestWithParam<bool>
+class FormOutOfTheWay : public ::testing::TestWithParam<display::OutOfTheWay>
 {
 };
 
-TEST_P(FormOutOfTheWay, WindowStateOneTakesTheWindowAwayAndZeroBringsItBack)
+TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
 {
-    const bool canRestore = GetParam();
-    display::Platform platform;
-    platform.setTimersRunBySelf(false);
-    platform.setCanRestoreMinimised(canRestore);
+    const bool canRestore = GetParam() == display::OutOfTheWay::Minimise;
+    CountingSound sound;
+    display::Platform platform(sound, GetParam());
+    platform.clock().setTimersRunBySelf(false);
     TestForm form(platform);
     form.show();
 
-    form.setWindowState(1);
-    EXPECT_EQ(form.windowState(), 1);
+    form.setWindowState(display::WindowState::Minimised);
+    EXPECT_EQ(form.windowState(), display::WindowState::Minimised);
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.unloads, 0);
     if (canRestore)
@@ -199,21 +200,22 @@ TEST_P(FormOutOfTheWay, WindowStateOneTakesTheWindowAwayAndZeroBringsItBack)
     else
         EXPECT_FALSE(form.widget()->isVisible()) << "hidden where a minimise could not be undone";
 
-    form.setWindowState(0);
-    EXPECT_EQ(form.windowState(), 0);
+    form.setWindowState(display::WindowState::Normal);
+    EXPECT_EQ(form.windowState(), display::WindowState::Normal);
     EXPECT_TRUE(form.widget()->isVisible());
     EXPECT_FALSE(form.widget()->isMinimized());
 
-    form.setWindowState(1);
+    form.setWindowState(display::WindowState::Minimised);
     form.show();
-    EXPECT_EQ(form.windowState(), 0) << "showing a loaded window brings it back";
+    EXPECT_EQ(form.windowState(), display::WindowState::Normal) << "showing a loaded window brings it back";
     EXPECT_TRUE(form.widget()->isVisible());
     EXPECT_EQ(form.loads, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool> &param) {
-                             return std::string(param.param ? "Minimise" : "Hide");
+INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay,
+                         ::testing::Values(display::OutOfTheWay::Minimise, display::OutOfTheWay::Hide),
+                         [](const ::testing::TestParamInfo<display::OutOfTheWay> &param) {
+                             return std::string(param.param == display::OutOfTheWay::Minimise ? "Minimise" : "Hide");
                          });
 
 TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)

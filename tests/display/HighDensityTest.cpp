@@ -90,7 +90,7 @@ class HighDensity : public ::testing::Test
 protected:
     HighDensity()
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         menu.show();
     }
 
@@ -138,12 +138,17 @@ TEST_F(HighDensity, TheMenuShowsItsPicturesCrisp)
 {
     const display::ImageControl &backdrop = *menu.Image1();
     const display::ImageControl &cursor = *menu.iCursor();
-    auto area = [](const char *name, const display::ImageControl &control) {
+    // A control's place: its widget is the window's child at its top.
+    auto area = [this](const char *name, const display::ImageControl &control) {
+        const int top = static_cast<int>(control.top());
+        int left = -1;
+        for (const QWidget *child : menu.widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->y() == top)
+                left = child->x();
+        }
+        EXPECT_GE(left, 0) << name << " is not shown at its top";
         const QImage &picture = control.picture().image();
-        return PictureArea{name,
-                           QRect(static_cast<int>(control.left()), static_cast<int>(control.top()),
-                                 picture.width(), picture.height()),
-                           picture};
+        return PictureArea{name, QRect(left, top, picture.width(), picture.height()), picture};
     };
     const std::size_t colours =
         check(menu.widget(), {area("Image1", backdrop), area("iCursor", cursor)}, {windowBackground(menu)});

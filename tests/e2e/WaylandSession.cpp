@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     display::Platform platform;
-    platform.setEndHandler([] { QCoreApplication::exit(0); });
+    platform.programEnd().setEndHandler([] { QCoreApplication::exit(0); });
     play::SharedState mShared;
     menu::Window window(platform, mShared);
     window.show();
@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
             const std::string line = pending.substr(0, end);
             pending.erase(0, end + 1);
-            if (!platform.ended())
+            if (!platform.programEnd().ended())
                 std::cout << runLine(line, window) << std::endl;
         }
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The menu window with its real pictures: the cursor and the selection move
 // together, Enter acts on the entry, and the window starts and ends play.
+#include "CountingSound.h"
 #include "KeyPress.h"
 #include "PlayExpectations.h"
 #include "display/ImageControl.h"
@@ -22,8 +23,8 @@ class MenuWindow : public ::testing::Test
 protected:
     MenuWindow()
     {
-        platform.setTimersRunBySelf(false);
-        platform.setEndHandler([this] { ++ends; });
+        platform.clock().setTimersRunBySelf(false);
+        platform.programEnd().setEndHandler([this] { ++ends; });
         window.show();
     }
 
@@ -33,7 +34,8 @@ protected:
     }
     float cursorTop() const { return window.iCursor()->top(); }
 
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     play::SharedState mShared;
     menu::Window window{platform, mShared};
     int ends = 0;
@@ -55,7 +57,7 @@ TEST_F(MenuWindow, DownWalksTheEntriesAndStopsAtTheLast)
         EXPECT_EQ(window.xMenuSelect, select);
         EXPECT_EQ(cursorTop(), expected::cursorTopAt(select));
     }
-    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(sound.beeps, 0);
 }
 
 TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
@@ -63,7 +65,7 @@ TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
     press(Qt::Key_Up);
     EXPECT_EQ(window.xMenuSelect, 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
-    EXPECT_EQ(platform.beeps(), 0) << "no sound at the end of the list";
+    EXPECT_EQ(sound.beeps, 0) << "no sound at the end of the list";
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Up);
@@ -77,7 +79,7 @@ TEST_F(MenuWindow, ModifiersDoNotChangeWhatAKeyDoes)
     press(Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(window.xMenuSelect, 2);
     press(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(platform.beeps(), 1);
+    EXPECT_EQ(sound.beeps, 1);
 }
 
 TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
@@ -85,13 +87,13 @@ TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
     for (int entry : {1, 2}) {
         while (window.xMenuSelect < entry)
             press(Qt::Key_Down);
-        const int before = platform.beeps();
+        const int before = sound.beeps;
         press(Qt::Key_Return);
         press(Qt::Key_Enter); // the keypad's Enter is the same key
-        EXPECT_EQ(platform.beeps(), before + 2);
+        EXPECT_EQ(sound.beeps, before + 2);
         EXPECT_EQ(window.xMenuSelect, entry);
         EXPECT_EQ(window.level(), nullptr);
-        EXPECT_EQ(window.windowState(), 0);
+        EXPECT_EQ(window.windowState(), display::WindowState::Normal);
     }
 }
 
@@ -101,7 +103,7 @@ TEST_F(MenuWindow, OtherKeysDoNothing)
         press(key);
     EXPECT_EQ(window.xMenuSelect, 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
-    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(sound.beeps, 0);
     EXPECT_EQ(ends, 0);
 }
 
@@ -111,17 +113,17 @@ TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimisesTheMenu)
     ASSERT_NE(window.level(), nullptr);
     EXPECT_TRUE(window.level()->isLoaded());
     EXPECT_EQ(window.level()->caption(), "Form1");
-    EXPECT_EQ(window.windowState(), 1);
+    EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
 
     // Enter again while playing shows the same window without loading it.
     play::Level *level = window.level();
     level->Picture1()->paintPicture(level->Picture1()->picture(), 0, 0);
     const int paints = level->Picture1()->paintCount();
-    window.setWindowState(0);
+    window.setWindowState(display::WindowState::Normal);
     press(Qt::Key_Return);
     EXPECT_EQ(window.level(), level);
     EXPECT_EQ(level->Picture1()->paintCount(), paints) << "still the same playfield";
-    EXPECT_EQ(window.windowState(), 1);
+    EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
 }
 
 TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
@@ -129,7 +131,7 @@ TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
     press(Qt::Key_Return);
     window.level()->close();
     EXPECT_FALSE(window.level()->isLoaded());
-    EXPECT_EQ(window.windowState(), 0);
+    EXPECT_EQ(window.windowState(), display::WindowState::Normal);
     EXPECT_EQ(window.xMenuSelect, 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(ends, 0);
@@ -138,12 +140,12 @@ TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
 TEST_F(MenuWindow, QuitEndsTheProgramPlayWindowIncluded)
 {
     press(Qt::Key_Return);
-    window.setWindowState(0);
+    window.setWindowState(display::WindowState::Normal);
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(platform.ended());
+    EXPECT_TRUE(platform.programEnd().ended());
     EXPECT_FALSE(window.isLoaded());
     EXPECT_FALSE(window.level()->isLoaded());
 }

@@ -3,6 +3,7 @@
 // resizing and closing do to the play state and the playfield.
 #include "AssetPaths.h"
 #include "CaseNames.h"
+#include "CountingSound.h"
 #include "KeyPress.h"
 #include "MouseInput.h"
 #include "PlayExpectations.h"
@@ -28,7 +29,7 @@ using casenames::PrintTo;
 class PlayWindow : public ::testing::Test
 {
 protected:
-    PlayWindow() { platform.setTimersRunBySelf(false); }
+    PlayWindow() { platform.clock().setTimersRunBySelf(false); }
 
     void open()
     {
@@ -54,7 +55,8 @@ protected:
                 s.xVelY,           s.xVelX,            s.xFrameStep,   s.xStamina};
     }
 
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     play::SharedState mShared;
     int unloads = 0;
     play::Level level{platform, mShared, [this] { ++unloads; }};
@@ -337,7 +339,7 @@ TEST_F(PlayWindow, MouseOverThePlayfieldChangesNothing)
     EXPECT_EQ(level.Picture1()->paintCount(), paints);
     EXPECT_EQ(level.caption(), caption);
     EXPECT_TRUE(level.Picture1()->hasFocus());
-    EXPECT_EQ(platform.beeps(), 0);
+    EXPECT_EQ(sound.beeps, 0);
 }
 
 TEST_F(PlayWindow, AClickMovesTheFocusToTheStripAndAClickBack)

@@ -58,7 +58,7 @@ class PlayfieldFrames : public ::testing::Test
 protected:
     PlayfieldFrames()
     {
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         level.show();
         // What the playfield shows before anything is drawn on it.
         background = field().buffer().copy();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BeepCounter.h"
 #include "Command.h"
 #include "KeyStroke.h"
 #include "LineSink.h"
@@ -51,8 +52,8 @@ class LiveSession
 public:
     LiveSession()
     {
-        platform.setTimersRunBySelf(false);
-        platform.setEndHandler([this] { recorder.finish(); });
+        platform.clock().setTimersRunBySelf(false);
+        platform.programEnd().setEndHandler([this] { recorder.finish(); });
         platform.setObserver(&recorder);
         recorder.begin("0.1.0", "2026-12-13T17:00:00Z");
         window.show();
@@ -66,14 +67,14 @@ public:
 
     play::Level *level() const { return window.level(); }
 
-    void key(replay::Window target, int code, int shift = 0)
+    void key(replay::WindowName target, int code, int shift = 0)
     {
-        QWidget *widget = target == replay::Window::Menu ? window.widget() : level()->widget();
+        QWidget *widget = target == replay::WindowName::Menu ? window.widget() : level()->widget();
         replay::KeyStroke::forCode(code, shift)->sendTo(widget);
         settle();
     }
-    void menuKey(int code) { key(replay::Window::Menu, code); }
-    void playKey(int code, int shift = 0) { key(replay::Window::Play, code, shift); }
+    void menuKey(int code) { key(replay::WindowName::Menu, code); }
+    void playKey(int code, int shift = 0) { key(replay::WindowName::Play, code, shift); }
 
     // `instants` physics ticks, with an animation tick each time a tenth of
     // a second has passed on the physics clock, as the two clocks interleave.
@@ -124,10 +125,11 @@ public:
     }
 
     MemorySink sink;
-    display::Platform platform;
+    replay::BeepCounter sound;
+    display::Platform platform{sound};
     play::SharedState mShared;
     menu::Window window{platform, mShared};
     std::vector<std::string> warnings;
-    record::Recorder recorder{sink, platform, mShared, window,
+    record::Recorder recorder{sink, platform, sound, mShared, window,
                               [this](const std::string &line) { warnings.push_back(line); }};
 };

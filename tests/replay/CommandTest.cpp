@@ -30,7 +30,7 @@ replay::Command make(Kind kind, auto &&...setters)
     return command;
 }
 
-auto onWindow(replay::Window w)
+auto onWindow(replay::WindowName w)
 {
     return [w](replay::Command &c) { c.window = w; };
 }
@@ -52,7 +52,7 @@ auto times(int n)
 auto onControl(replay::Control control)
 {
     return [control](replay::Command &c) {
-        c.window = replay::Window::Play;
+        c.window = replay::WindowName::Play;
         c.control = control;
     };
 }
@@ -90,7 +90,7 @@ TEST_P(ReadsACommand, WithAllItsWords)
     EXPECT_EQ(command->path, want.path);
 }
 
-using W = replay::Window;
+using W = replay::WindowName;
 using T = replay::TimerName;
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 // when the play state leaves its ranges, and stay quiet at their edges.
 #include "Invariants.h"
 #include "Session.h"
-#include "play/Level.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,7 +13,7 @@ namespace {
 struct StateCase
 {
     const char *name;
-    std::function<void(play::LevelState &)> set;
+    std::function<void(replay::StateLine &)> set; // a change to the state the game left
     const char *broken; // a part of the report; "" when every rule holds
 };
 
@@ -29,10 +28,11 @@ TEST_P(InvariantCheck, ReportsExactlyTheBrokenRule)
     driver.start();
     ASSERT_TRUE(driver.runLine(1, "key menu 13"));
     ASSERT_TRUE(driver.runLine(2, "tick instant"));
-    GetParam().set(driver.level()->state());
+    replay::StateLine state = driver.state();
+    GetParam().set(state);
 
     replay::Invariants invariants;
-    const std::string report = invariants.check(driver, std::get<replay::Command>(replay::parseLine("state")), true);
+    const std::string report = invariants.check(state, std::get<replay::Command>(replay::parseLine("state")), true);
     if (std::string(GetParam().broken).empty()) {
         EXPECT_EQ(report, "");
     } else {
@@ -43,15 +43,15 @@ TEST_P(InvariantCheck, ReportsExactlyTheBrokenRule)
 
 INSTANTIATE_TEST_SUITE_P(
     States, InvariantCheck,
-    ::testing::Values(StateCase{"AsTheGameLeftIt", [](play::LevelState &) {}, ""},
-                      StateCase{"StaminaAtItsCeiling", [](play::LevelState &s) { s.xStamina = 1.1; }, ""},
-                      StateCase{"StaminaExhausted", [](play::LevelState &s) { s.xStamina = -6; }, ""},
-                      StateCase{"StaminaAboveItsCeiling", [](play::LevelState &s) { s.xStamina = 1.2; },
+    ::testing::Values(StateCase{"AsTheGameLeftIt", [](replay::StateLine &) {}, ""},
+                      StateCase{"StaminaAtItsCeiling", [](replay::StateLine &s) { s.xStamina = 1.1; }, ""},
+                      StateCase{"StaminaExhausted", [](replay::StateLine &s) { s.xStamina = -6; }, ""},
+                      StateCase{"StaminaAboveItsCeiling", [](replay::StateLine &s) { s.xStamina = 1.2; },
                                 "xStamina is outside"},
-                      StateCase{"StaminaBelowExhausted", [](play::LevelState &s) { s.xStamina = -6.1; },
+                      StateCase{"StaminaBelowExhausted", [](replay::StateLine &s) { s.xStamina = -6.1; },
                                 "xStamina is outside"},
-                      StateCase{"FrameStepBackwards", [](play::LevelState &s) { s.xFrameStep = -1; }, ""},
-                      StateCase{"FrameStepStopped", [](play::LevelState &s) { s.xFrameStep = 0; },
+                      StateCase{"FrameStepBackwards", [](replay::StateLine &s) { s.xFrameStep = -1; }, ""},
+                      StateCase{"FrameStepStopped", [](replay::StateLine &s) { s.xFrameStep = 0; },
                                 "xFrameStep is not +1 or -1"}),
     [](const ::testing::TestParamInfo<StateCase> &param) { return param.param.name; });
 

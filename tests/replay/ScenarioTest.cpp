@@ -211,7 +211,7 @@ TEST(HandlerFailure, EndsTheGameWithAnErrorLine)
         ASSERT_TRUE(driver.runLine(1, "key menu 13"));
         // The animation set leaves its range, which the game never does by
         // itself; the animation tick then cannot find the set.
-        driver.level()->shared().xAnimSet = 7;
+        driver.shared().xAnimSet = 7;
         std::istringstream rest("tick onesec\nstate\ntick instant\n");
         status = driver.run(rest);
         EXPECT_TRUE(driver.ended());

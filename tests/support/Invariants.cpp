@@ -34,7 +34,11 @@ std::string Invariants::check(const Driver &driver, const Command &command, bool
 {
     if (driver.ended())
         return {};
-    const StateLine s = driver.state();
+    return check(driver.state(), command, ran);
+}
+
+std::string Invariants::check(const StateLine &s, const Command &command, bool ran)
+{
     if (s.playOpen)
         m_playLoaded = true;
 

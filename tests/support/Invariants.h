@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Command.h"
+#include "StateLine.h"
 
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     // out, not refused), one per line with the state line; empty when all
     // hold.
     std::string check(const Driver &driver, const Command &command, bool ran);
+    // The same for a state line of a game that has not ended.
+    std::string check(const StateLine &s, const Command &command, bool ran);
 
 private:
     bool m_playLoaded = false;

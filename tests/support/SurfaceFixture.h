@@ -29,7 +29,7 @@ public:
             surface = std::make_unique<display::PictureBox>(form, settings);
         };
         form.destroy = [&] { surface.reset(); };
-        platform.setTimersRunBySelf(false);
+        platform.clock().setTimersRunBySelf(false);
         form.show();
     }
 

@@ -19,7 +19,7 @@ public:
     SurfacePool()
         : m_form(m_platform)
     {
-        m_platform.setTimersRunBySelf(false);
+        m_platform.clock().setTimersRunBySelf(false);
         m_form.show();
     }
 

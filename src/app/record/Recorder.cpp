@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Recorder.h"
 
+#include "BeepCounter.h"
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -11,7 +12,7 @@ namespace record {
 
 namespace {
 
-std::string keyLine(replay::Window window, int keyCode, int shift)
+std::string keyLine(replay::WindowName window, int keyCode, int shift)
 {
     std::string line = "key " + std::string(replay::scriptWord(window)) + " " + std::to_string(keyCode);
     if (shift != 0)
@@ -21,10 +22,12 @@ std::string keyLine(replay::Window window, int keyCode, int shift)
 
 } // namespace
 
-Recorder::Recorder(LineSink &sink, const display::Platform &platform, const play::SharedState &mShared,
-                   const menu::Window &window, std::function<void(const std::string &)> warn)
+Recorder::Recorder(LineSink &sink, const display::Platform &platform, const replay::BeepCounter &beeps,
+                   const play::SharedState &mShared, const menu::Window &window,
+                   std::function<void(const std::string &)> warn)
     : m_sink(sink)
     , m_platform(platform)
+    , m_beeps(beeps)
     , m_shared(mShared)
     , m_window(window)
     , m_warn(std::move(warn))
@@ -56,9 +59,9 @@ void Recorder::keyDown(const display::Form &form, const display::PictureBox *, i
         return;
     nextEvent();
     if (isMenu(form))
-        holdMenuLine(keyLine(replay::Window::Menu, keyCode, shift));
+        holdMenuLine(keyLine(replay::WindowName::Menu, keyCode, shift));
     else if (isPlay(form))
-        write(keyLine(replay::Window::Play, keyCode, shift));
+        write(keyLine(replay::WindowName::Play, keyCode, shift));
 }
 
 void Recorder::timerEvent(const display::Form &form, const display::Timer &timer)
@@ -93,7 +96,7 @@ void Recorder::focusClicked(const display::Form &form, const display::PictureBox
         return;
     nextEvent();
     const replay::Control clicked = &control == m_window.level()->pBar() ? replay::Control::pBar : replay::Control::Picture1;
-    write("click " + std::string(replay::scriptWord(replay::Window::Play)) + " "
+    write("click " + std::string(replay::scriptWord(replay::WindowName::Play)) + " "
           + std::string(replay::scriptWord(clicked)));
 }
 
@@ -143,7 +146,7 @@ void Recorder::releaseHeld()
 std::string Recorder::stateNow()
 {
     m_watch.note(m_window);
-    return m_watch.read(m_platform, m_shared, m_window).format();
+    return m_watch.read(m_beeps.beeps(), m_shared, m_window).format();
 }
 
 void Recorder::finish()
@@ -151,12 +154,12 @@ void Recorder::finish()
     if (m_finished)
         return;
     writeRun();
-    if (m_platform.ended() && m_held) {
+    if (m_platform.programEnd().ended() && m_held) {
         // The held line ended the game: the state is the one before it.
         write("# " + m_stateBeforeHeld);
         write("state");
         write(*m_held);
-    } else if (m_platform.ended()) {
+    } else if (m_platform.programEnd().ended()) {
         // An error left one of the game's handlers; the replay says so.
         write("# ended");
         write("state");

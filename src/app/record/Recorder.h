@@ -14,6 +14,9 @@
 namespace display {
 class Platform;
 }
+namespace replay {
+class BeepCounter;
+}
 namespace menu {
 class Window;
 }
@@ -44,8 +47,10 @@ namespace record {
 class Recorder : public display::EventObserver
 {
 public:
-    Recorder(LineSink &sink, const display::Platform &platform, const play::SharedState &mShared,
-             const menu::Window &window, std::function<void(const std::string &)> warn);
+    // `beeps` counts the beeps of `platform`'s sound.
+    Recorder(LineSink &sink, const display::Platform &platform, const replay::BeepCounter &beeps,
+             const play::SharedState &mShared, const menu::Window &window,
+             std::function<void(const std::string &)> warn);
     ~Recorder() override;
 
     // The opening comment: which game wrote it, and when.
@@ -82,6 +87,7 @@ private:
 
     LineSink &m_sink;
     const display::Platform &m_platform;
+    const replay::BeepCounter &m_beeps;
     const play::SharedState &m_shared;
     const menu::Window &m_window;
     std::function<void(const std::string &)> m_warn;

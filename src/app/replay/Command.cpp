@@ -47,7 +47,7 @@ struct Word
     std::string_view word;
 };
 
-constexpr std::array<Word<Window>, 2> WindowWords{{{Window::Menu, "menu"}, {Window::Play, "play"}}};
+constexpr std::array<Word<WindowName>, 2> WindowWords{{{WindowName::Menu, "menu"}, {WindowName::Play, "play"}}};
 constexpr std::array<Word<TimerName>, 2> TimerWords{{{TimerName::Instant, "instant"}, {TimerName::OneSec, "onesec"}}};
 constexpr std::array<Word<Control>, 2> ControlWords{{{Control::Picture1, "Picture1"}, {Control::pBar, "pBar"}}};
 
@@ -71,7 +71,7 @@ std::string_view wordOf(const std::array<Word<Name>, N> &words, Name name)
     return {};
 }
 
-std::optional<Window> windowNamed(std::string_view word)
+std::optional<WindowName> windowNamed(std::string_view word)
 {
     return named(WindowWords, word);
 }
@@ -179,7 +179,7 @@ ParsedLine parseClick(const std::vector<std::string_view> &words)
         return SyntaxError{"click needs the play window and a control, Picture1 or pBar"};
     Command command;
     command.kind = Command::Kind::Click;
-    command.window = Window::Play;
+    command.window = WindowName::Play;
     const auto control = named(ControlWords, words[2]);
     if (!control)
         return SyntaxError{"click: no control named " + quoted(words[2]) + " (Picture1 or pBar)"};
@@ -217,7 +217,7 @@ ParsedLine parseScreenshot(const std::vector<std::string_view> &words)
 
 } // namespace
 
-std::string_view scriptWord(Window window)
+std::string_view scriptWord(WindowName window)
 {
     return wordOf(WindowWords, window);
 }
@@ -243,7 +243,7 @@ bool Command::needsPlay() const
     case Kind::Key:
     case Kind::Close:
     case Kind::Screenshot:
-        return window == Window::Play;
+        return window == WindowName::Play;
     case Kind::State:
     case Kind::Export:
         return false;

@@ -7,13 +7,13 @@
 
 namespace replay {
 
-enum class Window { Menu, Play };
+enum class WindowName { Menu, Play };
 enum class TimerName { Instant, OneSec };
 enum class Control { Picture1, pBar };
 
 // The script's word for each window, timer and control: what parseLine()
 // reads and what a recording writes, so the two cannot drift apart.
-std::string_view scriptWord(Window window);
+std::string_view scriptWord(WindowName window);
 std::string_view scriptWord(TimerName timer);
 std::string_view scriptWord(Control control);
 
@@ -32,7 +32,7 @@ struct Command
     enum class Kind { Key, Tick, Resize, Close, Click, State, Export, Screenshot };
 
     Kind kind = Kind::State;
-    Window window = Window::Menu;
+    WindowName window = WindowName::Menu;
     int keyCode = 0;
     int shift = 0;
     TimerName timer = TimerName::Instant;

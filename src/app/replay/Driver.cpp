@@ -23,10 +23,11 @@ namespace replay {
 Driver::Driver(std::ostream &out, std::ostream &err)
     : m_out(out)
     , m_err(err)
+    , m_platform(m_sound)
 {
     // Only the script makes time pass.
-    m_platform.setTimersRunBySelf(false);
-    m_platform.setEndHandler([this] { m_ended = true; });
+    m_platform.clock().setTimersRunBySelf(false);
+    m_platform.programEnd().setEndHandler([this] { m_ended = true; });
     m_window = std::make_unique<menu::Window>(m_platform, m_shared);
 }
 
@@ -121,7 +122,7 @@ void Driver::fail(const std::string &line)
     m_failed = true;
     m_failure = line;
     // The game ends as the program would: every window goes at once.
-    m_platform.endProgram();
+    m_platform.programEnd().endProgram();
 }
 
 bool Driver::reportErrors(int lineNumber, const std::string &problem)
@@ -155,7 +156,7 @@ std::string Driver::execute(const Command &command)
         level()->resizeClientArea(command.width, command.height);
         return {};
     case Command::Kind::Close:
-        if (command.window == Window::Play)
+        if (command.window == WindowName::Play)
             level()->close();
         else
             m_window->close();
@@ -183,7 +184,7 @@ std::string Driver::pressKey(const Command &command)
     const std::optional<KeyStroke> key = KeyStroke::forCode(command.keyCode, command.shift);
     if (!key)
         return "key: no key of the keyboard gives the key code " + std::to_string(command.keyCode);
-    QWidget *target = command.window == Window::Play ? level()->widget() : m_window->widget();
+    QWidget *target = command.window == WindowName::Play ? level()->widget() : m_window->widget();
     key->sendTo(target);
     return {};
 }
@@ -207,9 +208,9 @@ std::string Driver::click(Control control)
     return {};
 }
 
-std::string Driver::screenshot(Window window, const std::string &path)
+std::string Driver::screenshot(WindowName window, const std::string &path)
 {
-    QWidget *widget = window == Window::Play ? level()->widget() : m_window->widget();
+    QWidget *widget = window == WindowName::Play ? level()->widget() : m_window->widget();
     if (!widget)
         return "screenshot: the window is not open";
     const QPixmap shot = widget->grab();
@@ -237,7 +238,7 @@ void Driver::settle()
 
 StateLine Driver::state() const
 {
-    return m_watch.read(m_platform, m_shared, *m_window);
+    return m_watch.read(m_sound.beeps(), m_shared, *m_window);
 }
 
 } // namespace replay

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BeepCounter.h"
 #include "Command.h"
 #include "StateLine.h"
 #include "StateWatch.h"
@@ -74,6 +75,10 @@ public:
 
     const menu::Window &window() const { return *m_window; }
     play::Level *level() const;
+    // The game's mShared, which the driver holds as the program's start-up
+    // does. A test may put there what the game's rules never would, to see
+    // how the driver meets the failure that follows.
+    play::SharedState &shared() { return m_shared; }
 
 private:
     // Why a command cannot be carried out now; empty when it was.
@@ -81,7 +86,7 @@ private:
     std::string pressKey(const Command &command);
     std::string tick(TimerName timer, int count);
     std::string click(Control control);
-    std::string screenshot(Window window, const std::string &path);
+    std::string screenshot(WindowName window, const std::string &path);
     void settle();
     bool playOpen() const;
     // Writes the error lines for line `lineNumber`; false if there were any.
@@ -89,6 +94,7 @@ private:
 
     std::ostream &m_out;
     std::ostream &m_err;
+    BeepCounter m_sound;
     display::Platform m_platform;
     play::SharedState m_shared;
     std::unique_ptr<menu::Window> m_window;

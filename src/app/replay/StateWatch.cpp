@@ -3,7 +3,6 @@
 
 #include "display/ImageControl.h"
 #include "display/PictureBox.h"
-#include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
@@ -35,8 +34,7 @@ void StateWatch::note(const menu::Window &window)
     }
 }
 
-StateLine StateWatch::read(const display::Platform &platform, const play::SharedState &mShared,
-                           const menu::Window &window) const
+StateLine StateWatch::read(int beeps, const play::SharedState &mShared, const menu::Window &window) const
 {
     StateLine s;
     static_cast<play::SharedState &>(s) = mShared;
@@ -45,11 +43,11 @@ StateLine StateWatch::read(const display::Platform &platform, const play::Shared
     s.xMenuSelect = window.xMenuSelect;
     if (const display::ImageControl *cursor = window.iCursor())
         s.cursorTop = cursor->top();
-    s.menuMinimized = window.windowState() == 1;
+    s.menuMinimized = window.windowState() == display::WindowState::Minimised;
     s.playOpen = playOpen(window);
     s.scaleWidth = m_scaleWidth;
     s.scaleHeight = m_scaleHeight;
-    s.beeps = platform.beeps();
+    s.beeps = beeps;
     s.paints = m_paintsBefore;
     if (s.playOpen) {
         const play::Level &l = *window.level();

@@ -3,9 +3,6 @@
 
 #include "StateLine.h"
 
-namespace display {
-class Platform;
-}
 namespace menu {
 class Window;
 }
@@ -25,8 +22,8 @@ class StateWatch
 {
 public:
     void note(const menu::Window &window);
-    StateLine read(const display::Platform &platform, const play::SharedState &mShared,
-                   const menu::Window &window) const;
+    // `beeps`: how often the game has beeped (BeepCounter).
+    StateLine read(int beeps, const play::SharedState &mShared, const menu::Window &window) const;
 
 private:
     bool m_playfieldSeen = false;

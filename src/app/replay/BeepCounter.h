@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "display/DesktopSound.h"
+
+namespace replay {
+
+// The desktop's sound with its beeps counted: the state line shows how
+// many there were. It rings as the game's own sound would (nothing on
+// Qt's offscreen platform, the bell on a desktop when a recording plays
+// back).
+class BeepCounter : public display::Sound
+{
+public:
+    void beep() override;
+    int beeps() const { return m_beeps; }
+
+private:
+    display::DesktopSound m_desktop;
+    int m_beeps = 0;
+};
+
+} // namespace replay

@@ -16,12 +16,13 @@
 #include "PlayBack.h"
 #include "Recorder.h"
 #include "RecordingFile.h"
-#include "display/GuardedApplication.h"
-#include "display/Messages.h"
+#include "display/DisplayError.h"
 #include "display/Platform.h"
-#include "display/WindowSystem.h"
 #include "menu/Window.h"
 #include "play/SharedState.h"
+#include "startup/GuardedApplication.h"
+#include "startup/Messages.h"
+#include "startup/WindowSystem.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -45,7 +46,7 @@ struct Options
 
 // The options, or the status to end with at once (help, version, a
 // mistake, said in one line).
-std::variant<Options, int> readOptions(const display::Messages &messages)
+std::variant<Options, int> readOptions(const app::Messages &messages)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("A small keyboard game: a knight, a jump and the stamina it costs.");
@@ -79,21 +80,22 @@ std::variant<Options, int> readOptions(const display::Messages &messages)
 }
 
 // Shows the menu; false (and said) when the game cannot start.
-bool startGame(display::Messages &messages, menu::Window &window)
+bool startGame(const app::Messages &messages, menu::Window &window)
 {
-    const int reportsBefore = messages.reports();
     try {
         window.show();
+    } catch (const display::PictureError &error) {
+        // It names the picture and why.
+        messages.writeLine(error.what());
+        return false;
     } catch (const std::exception &error) {
-        // A picture that cannot be decoded has said so already.
-        if (messages.reports() == reportsBefore)
-            messages.writeLine(std::string("cannot start: ") + error.what());
+        messages.writeLine(std::string("cannot start: ") + error.what());
         return false;
     }
     return true;
 }
 
-int runGame(display::GuardedApplication &app, display::Messages &messages, const QString &recordTo)
+int runGame(app::GuardedApplication &app, app::Messages &messages, const QString &recordTo)
 {
     // The file is made before any window opens: a recording that cannot be
     // made is said at once, not after the session.
@@ -140,7 +142,7 @@ int runGame(display::GuardedApplication &app, display::Messages &messages, const
     return status;
 }
 
-int runPlayBack(display::GuardedApplication &app, display::Messages &messages, const QString &path)
+int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QString &path)
 {
     std::ifstream in(path.toStdString());
     if (!in) {
@@ -178,12 +180,12 @@ int runPlayBack(display::GuardedApplication &app, display::Messages &messages, c
 
 int main(int argc, char *argv[])
 {
-    display::Messages messages("hopsel: ");
-    if (const auto problem = display::WindowSystem::missingDisplay()) {
+    app::Messages messages("hopsel: ");
+    if (const auto problem = app::WindowSystem::missingDisplay()) {
         messages.writeLine(*problem);
         return 1;
     }
-    display::GuardedApplication app(argc, argv);
+    app::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Hopsel");
     QApplication::setApplicationVersion(HOPSEL_VERSION);
     // Wayland desktops find the menu entry and its icon by this name.

@@ -2,7 +2,6 @@
 #include "Picture.h"
 
 #include "DisplayError.h"
-#include "Messages.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -30,13 +29,9 @@ QImage Picture::decodeResource(const std::string &path)
     if (!format.isEmpty())
         reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
-    if (image.isNull()) {
-        const std::string failure = "cannot load picture " + path + ": " + reader.errorString().toStdString();
-        // Said once here, whoever catches it: the handlers that go on
-        // after a refused step do so without a word.
-        qCWarning(lcFailure).noquote() << QString::fromStdString(failure);
-        throw DisplayError(failure);
-    }
+    // Said by whoever catches it, once.
+    if (image.isNull())
+        throw PictureError("cannot load picture " + path + ": " + reader.errorString().toStdString());
     return image;
 }
 

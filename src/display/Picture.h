@@ -16,11 +16,12 @@ public:
     explicit Picture(const QImage &image);
 
     // Decodes a picture embedded in the program (a ":/..." resource path).
-    // Raises DisplayError when it is missing or cannot be decoded.
+    // Raises PictureError, naming the picture and the reason, when it is
+    // missing or cannot be decoded; it says nothing itself.
     static Picture fromResource(const std::string &path);
 
     // The embedded picture as stored, alpha included (an icon keeps its
-    // transparency). Raises DisplayError as fromResource() does.
+    // transparency). Raises PictureError as fromResource() does.
     static QImage decodeResource(const std::string &path);
 
     bool isNull() const { return m_image.isNull(); }

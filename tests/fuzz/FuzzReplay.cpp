@@ -11,7 +11,7 @@
 #include "Command.h"
 #include "Driver.h"
 #include "Invariants.h"
-#include "display/Messages.h"
+#include "startup/Messages.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's own notes ("This plugin does not support raise()") would drown
     // the fuzzer's output; reports of our own still come through.
-    static display::Messages messages("hopsel-fuzz: ");
+    static app::Messages messages("hopsel-fuzz: ");
     // Qt's application object is made once and never destroyed: libFuzzer
     // ends the process with exit(), and at that point parts of Qt it was
     // built on are already gone, so destroying it then would crash. It stays

@@ -9,7 +9,7 @@
 // Exit status 0 when all holds; otherwise what broke is on standard error.
 #include "Driver.h"
 #include "Invariants.h"
-#include "display/Messages.h"
+#include "startup/Messages.h"
 
 #include <QApplication>
 #include <array>
@@ -155,7 +155,7 @@ private:
 int main(int argc, char *argv[])
 {
     // Qt's own notes (one per closing of the play window) stay quiet.
-    display::Messages messages("soak: ");
+    app::Messages messages("soak: ");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

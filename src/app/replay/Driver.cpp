@@ -127,12 +127,7 @@ void Driver::fail(const std::string &line)
 
 bool Driver::reportErrors(int lineNumber, const std::string &problem)
 {
-    std::vector<std::string> lines;
-    for (const std::string &report : m_reports) {
-        // A refused command may name the same failure in its own words.
-        if (problem.find(report) == std::string::npos)
-            lines.push_back(report);
-    }
+    std::vector<std::string> lines = std::move(m_reports);
     m_reports.clear();
     if (!problem.empty())
         lines.push_back(problem);

@@ -5,19 +5,19 @@
 // Standard error carries only "error: ..." lines: Qt's own notes come only
 // with HOPSEL_QT_MESSAGES=1.
 #include "Driver.h"
-#include "display/GuardedApplication.h"
-#include "display/Messages.h"
+#include "startup/GuardedApplication.h"
+#include "startup/Messages.h"
 
 #include <exception>
 #include <iostream>
 
 int main(int argc, char *argv[])
 {
-    display::Messages messages("error: ");
+    app::Messages messages("error: ");
     // No window is ever shown on a screen: the script's screenshots are
     // taken from the windows themselves.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    display::GuardedApplication app(argc, argv);
+    app::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Hopsel");
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,31 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QLoggingCategory>
 #include <QtGlobal>
 #include <functional>
 #include <string>
 #include <vector>
 
-// The game's own reports of a failure it goes on after (a picture that
-// cannot be decoded): qCWarning(display::lcFailure) << "what went wrong".
-namespace display {
-Q_DECLARE_LOGGING_CATEGORY(lcFailure)
-}
-
-namespace display {
+namespace app {
 
 // Where the messages of a run go. While a Messages object lives it is
 // Qt's message handler (Qt has one per process, so there is one such
 // object at a time, made before the QApplication):
-//   - the game's own reports (category lcFailure) go to the sink, or to
-//     standard error as one line "<prefix><report>";
+//   - the game's own reports of a failure it goes on after
+//     (display::lcFailure, a picture that cannot be decoded) go to the
+//     sink, or to standard error as one line "<prefix><report>";
 //   - Qt's own notes stay quiet unless HOPSEL_QT_MESSAGES=1 asks for them;
 //     a user has nothing to do about "This plugin does not support
 //     raise()" or where Qt puts its runtime folder;
 //   - a fatal message of Qt ends the program at once with status 1 and one
 //     line that says what is wrong, instead of an abort and a core dump;
-//     when no window system could start, the line says why and what to do.
+//     when no window system could start, the line says why and what to do
+//     (WindowSystem).
 class Messages
 {
 public:
@@ -37,28 +32,24 @@ public:
 
     // Where the game's own reports go instead of standard error.
     void setSink(std::function<void(const std::string &)> sink) { m_sink = std::move(sink); }
-    // How many of the game's own reports came so far.
-    int reports() const { return m_reports; }
 
     // Writes one line "<prefix><text>" to standard error at once.
     void writeLine(const std::string &text) const;
 
+private:
     // Whether Qt's own messages go to standard error (HOPSEL_QT_MESSAGES=1).
     static bool qtMessagesWanted();
-
-private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
     void take(QtMsgType type, const QMessageLogContext &context, const QString &message);
     [[noreturn]] void endOnFatal(const QString &message) const;
 
     std::string m_prefix;
     std::function<void(const std::string &)> m_sink;
-    int m_reports = 0;
     bool m_qtWanted = false;
-    // Qt's recent notes about its platform plugins, which explain a
+    // Qt's recent notes about its platform plugins, which may explain a
     // failure to open any window.
     std::vector<std::string> m_platformNotes;
     QtMessageHandler m_previous = nullptr;
 };
 
-} // namespace display
+} // namespace app

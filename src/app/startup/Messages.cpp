@@ -2,14 +2,14 @@
 #include "Messages.h"
 
 #include "WindowSystem.h"
+#include "display/DisplayError.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace display {
-
-Q_LOGGING_CATEGORY(lcFailure, "hopsel.failure")
+namespace app {
 
 namespace {
 
@@ -55,8 +55,7 @@ void Messages::handle(QtMsgType type, const QMessageLogContext &context, const Q
 void Messages::take(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const char *category = context.category ? context.category : "";
-    if (std::strcmp(category, lcFailure().categoryName()) == 0 && type != QtFatalMsg) {
-        ++m_reports;
+    if (std::strcmp(category, display::lcFailure().categoryName()) == 0 && type != QtFatalMsg) {
         const std::string report = message.toStdString();
         if (m_sink)
             m_sink(report);
@@ -78,13 +77,17 @@ void Messages::take(QtMsgType type, const QMessageLogContext &context, const QSt
 void Messages::endOnFatal(const QString &message) const
 {
     std::fflush(stdout);
-    if (message.contains("platform plugin"))
-        writeLine(WindowSystem::explainFailure(m_platformNotes, message.toStdString()));
+    const std::string first = message.section('\n', 0, 0).toStdString();
+    // Qt gives up while it makes the application object only when no
+    // window system starts; then say why in words a player can act on.
+    // Any other fatal message goes out as Qt's own first line.
+    if (QCoreApplication::startingUp())
+        writeLine(WindowSystem::explainFailure(m_platformNotes, first));
     else
-        writeLine(message.section('\n', 0, 0).toStdString());
+        writeLine(first);
     // No destructor runs: the program is in the middle of Qt's start-up or
     // past saving (it keeps nothing to save), and Qt would abort next.
     std::_Exit(1);
 }
 
-} // namespace display
+} // namespace app

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The failure tests make their own application object where they need one:
-// the guard's tests each a GuardedApplication of their own.
+// The start-up tests make their own application object where they need
+// one: the guard's tests each a GuardedApplication of their own.
 #include <QByteArray>
 #include <QtGlobal>
 #include <gtest/gtest.h>

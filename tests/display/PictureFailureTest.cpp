@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: MIT
-// A picture that cannot be decoded is said once, naming the picture and the
-// reason, through the same loading code the windows use; the caller still
-// gets the error, so a handler can skip its step as before.
+// A picture that cannot be decoded raises an error naming the picture and
+// the reason, through the same loading code the windows use, and says
+// nothing itself: whoever catches it says it, once. A handler that goes on
+// without the picture says it as it skips the step; a refused step it
+// skips without a word.
+#include "QtMessageCapture.h"
 #include "display/DisplayError.h"
-#include "display/Messages.h"
 #include "display/Picture.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,42 +67,53 @@ const BrokenPicture brokenPictures[] = {
 class PictureFailure : public ::testing::TestWithParam<BrokenPicture>
 {
 protected:
-    void SetUp() override
-    {
-        if (!QGuiApplication::instance())
-            m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-        m_messages.setSink([this](const std::string &report) { m_reports.push_back(report); });
-    }
     void TearDown() override { QImageReader::setAllocationLimit(m_limit); }
 
-    int m_argc = 1;
-    char m_name[8] = "hopsel";
-    char *m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-    display::Messages m_messages{"hopsel: "};
-    std::vector<std::string> m_reports;
+    // The picture's path, its broken file made.
+    std::string brokenPicture()
+    {
+        const QString path = m_dir.filePath(GetParam().file);
+        if (const int limit = GetParam().make(path))
+            QImageReader::setAllocationLimit(limit);
+        return path.toStdString();
+    }
+
+    // What the game said of a failure it goes on after.
+    std::vector<std::string> gameSaid() const { return m_said.in(display::lcFailure().categoryName()); }
+
+    QTemporaryDir m_dir;
+    QtMessageCapture m_said;
     int m_limit = QImageReader::allocationLimit();
 };
 
-TEST_P(PictureFailure, IsReportedOnceNamingThePictureAndTheReason)
+TEST_P(PictureFailure, RaisesAnErrorNamingThePictureAndTheReasonAndSaysNothing)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(GetParam().file);
-    if (const int limit = GetParam().make(path))
-        QImageReader::setAllocationLimit(limit);
+    const std::string path = brokenPicture();
 
     std::string thrown;
     try {
-        display::Picture::fromResource(path.toStdString());
-    } catch (const display::DisplayError &error) {
+        display::Picture::fromResource(path);
+    } catch (const display::PictureError &error) {
         thrown = error.what();
     }
 
-    const std::string start = "cannot load picture " + path.toStdString() + ": ";
-    ASSERT_EQ(m_reports.size(), 1u);
-    EXPECT_EQ(m_reports[0].rfind(start, 0), 0u) << m_reports[0];
-    EXPECT_GT(m_reports[0].size(), start.size()) << "the reason is missing";
-    EXPECT_EQ(thrown, m_reports[0]) << "the caller gets the same failure";
+    const std::string start = "cannot load picture " + path + ": ";
+    EXPECT_EQ(thrown.rfind(start, 0), 0u) << thrown;
+    EXPECT_GT(thrown.size(), start.size()) << "the reason is missing";
+    // Qt may note why its reader failed, in its own words; the game says
+    // nothing until someone catches the error.
+    EXPECT_TRUE(gameSaid().empty()) << "said before anyone caught it: " << gameSaid()[0];
+}
+
+TEST_P(PictureFailure, IsSaidOnceByTheHandlerThatGoesOnWithoutIt)
+{
+    const std::string path = brokenPicture();
+
+    EXPECT_NO_THROW(display::skipOnError([&] { display::Picture::fromResource(path); }));
+
+    const std::vector<std::string> said = gameSaid();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("cannot load picture " + path + ": ", 0), 0u) << said[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFailure, ::testing::ValuesIn(brokenPictures),
@@ -110,21 +121,20 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureFailure, ::testing::ValuesIn(brokenPic
 
 TEST(PictureLoading, AGoodPictureSaysNothing)
 {
-    display::Messages messages("hopsel: ");
-    int reports = 0;
-    messages.setSink([&reports](const std::string &) { ++reports; });
-    int argc = 1;
-    char name[8] = "hopsel";
-    char *argv[2] = {name, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance())
-        app = std::make_unique<QGuiApplication>(argc, argv);
+    const QtMessageCapture said;
     QTemporaryDir dir;
     const QString path = dir.filePath("good.bmp");
     writeBytes(path, bmpOf(8, 4));
     const display::Picture picture = display::Picture::fromResource(path.toStdString());
     EXPECT_EQ(picture.width(), 8);
-    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(said.in(display::lcFailure().categoryName()).empty());
+}
+
+TEST(PictureLoading, ARefusedStepIsSkippedWithoutAWord)
+{
+    const QtMessageCapture said;
+    EXPECT_NO_THROW(display::skipOnError([] { throw display::DisplayError("there is no image list 7"); }));
+    EXPECT_TRUE(said.in(display::lcFailure().categoryName()).empty());
 }
 
 } // namespace

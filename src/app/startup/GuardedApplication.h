@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace display {
+namespace app {
 
 // The application object of the game and of the scripted driver: Qt's,
 // with a guard where Qt's events enter the game. An exception that leaves
@@ -28,15 +28,14 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+private:
     // The line the guard reports for `error` thrown while `receiver` took
     // an event of type `type`.
     static std::string describe(int type, const QObject *receiver, const std::string &error);
-
-private:
     void fail(const std::string &line);
 
     std::function<void(const std::string &)> m_onFailure;
     bool m_failed = false;
 };
 
-} // namespace display
+} // namespace app

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,12 +32,24 @@ struct NoWindowCase
     const char *display;       // nullptr: unset; "free": a display nobody serves
     const char *qpaPlatform;   // nullptr: unset
     const char *expectedLine;  // the start of the line after "hopsel: cannot open a window: "
+    const char *alsoSays = ""; // further on in the line
+    const char *wayland = nullptr; // WAYLAND_DISPLAY; nullptr: unset
 };
 
 const NoWindowCase noWindowCases[] = {
     {"NoDisplayAtAll", nullptr, nullptr, "no display (DISPLAY and WAYLAND_DISPLAY are unset)"},
     {"NoServerOnTheDisplay", "free", nullptr, "no X server answers on display "},
-    {"UnknownPlatform", ":0", "nonsense", "no window system called \"nonsense\" (QT_QPA_PLATFORM=nonsense)"},
+    // The window systems there are come from the plugins this Qt has:
+    // offscreen is one wherever the tests run.
+    {"UnknownPlatform", ":0", "nonsense",
+     "no window system called \"nonsense\" (QT_QPA_PLATFORM=nonsense); unset QT_QPA_PLATFORM or set it to one of ",
+     "offscreen"},
+    {"NoneOfTheListedPlatforms", ":0", "nonsense;alsonot:arg",
+     "no window system called \"nonsense\" (QT_QPA_PLATFORM=nonsense;alsonot:arg); unset QT_QPA_PLATFORM", "xcb"},
+    {"XWithoutDisplay", nullptr, "xcb", "no X display (DISPLAY is unset); start it from a desktop session"},
+    {"XOnAFreeDisplay", "free", "xcb", "no X server answers on display "},
+    {"WaylandWithoutCompositor", nullptr, "wayland",
+     "no Wayland compositor answers (WAYLAND_DISPLAY=hopsel-nobody-listens); start one", "", "hopsel-nobody-listens"},
 };
 
 class NoWindowSystem : public ::testing::TestWithParam<NoWindowCase>
@@ -55,6 +68,11 @@ TEST_P(NoWindowSystem, SaysWhatIsWrongInOneLineAndExitsOne)
         environment.insert("DISPLAY", display);
     if (GetParam().qpaPlatform)
         environment.insert("QT_QPA_PLATFORM", GetParam().qpaPlatform);
+    if (GetParam().wayland)
+        environment.insert("WAYLAND_DISPLAY", GetParam().wayland);
+    // A runtime folder of its own, where no compositor listens.
+    const QTemporaryDir runtime;
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
 
     const ProgramRun run = runProgram(HOPSEL_PROGRAM, {.environment = environment});
 
@@ -62,6 +80,7 @@ TEST_P(NoWindowSystem, SaysWhatIsWrongInOneLineAndExitsOne)
     EXPECT_EQ(run.status, 1);
     const QString start = QString("hopsel: cannot open a window: ") + GetParam().expectedLine;
     EXPECT_TRUE(run.err.startsWith(start)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.mid(start.size()).contains(GetParam().alsoSays)) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith('\n'));
     EXPECT_FALSE(run.err.contains("einstall")) << run.err.toStdString();

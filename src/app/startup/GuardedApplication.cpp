@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace display {
+namespace app {
 
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -59,4 +59,4 @@ void GuardedApplication::fail(const std::string &line)
     exit(1);
 }
 
-} // namespace display
+} // namespace app

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The guard where Qt's events enter the game: an exception that leaves a
 // handler is caught, said in one line naming the event, and ends the run.
-#include "display/GuardedApplication.h"
+#include "startup/GuardedApplication.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -53,7 +53,7 @@ struct Guarded : ::testing::Test
     int argc = 1;
     char name[8] = "hopsel";
     char *argv[2] = {name, nullptr};
-    display::GuardedApplication app{argc, argv};
+    app::GuardedApplication app{argc, argv};
     std::vector<std::string> failures;
 
     void SetUp() override

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "DisplayError.h"
+
+namespace display {
+
+Q_LOGGING_CATEGORY(lcFailure, "hopsel.failure")
+
+void reportSkipped(const PictureError &error)
+{
+    qCWarning(lcFailure).noquote() << QString::fromStdString(error.what());
+}
+
+} // namespace display

@@ -6,13 +6,31 @@
 #
 #   scripts/setup.sh            the game
 #   scripts/setup.sh --tests    the game, the tests and the benchmarks
+#   scripts/setup.sh [--tests] --also PACKAGE...
+#                               and these Debian packages besides (the
+#                               whole-program benchmark's tools)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HOPSEL_BUILD_DIR:-$root/build}"
 
 tests=false
-[[ "${1:-}" == "--tests" ]] && tests=true
+also=()
+while (($#)); do
+    case "$1" in
+    --tests) tests=true ;;
+    --also)
+        shift
+        also=("$@")
+        break
+        ;;
+    *)
+        echo "setup.sh: unknown option '$1'; usage: scripts/setup.sh [--tests] [--also PACKAGE...]" >&2
+        exit 2
+        ;;
+    esac
+    shift
+done
 
 # Only names that Debian 12 and 13 both have: libclang-rt-dev is the runtime
 # (sanitizers, libFuzzer) of whatever clang is the release's default.
@@ -36,6 +54,7 @@ if $tests; then
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
                clang libclang-rt-dev llvm)
 fi
+packages+=("${also[@]}")
 
 sudo_if_needed() {
     if [[ $(id -u) -ne 0 ]]; then sudo "$@"; else "$@"; fi

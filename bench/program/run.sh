@@ -28,23 +28,8 @@ for arg in "$@"; do
     fi
 done
 
-packages=(xvfb xdotool x11-utils python3 python3-xlib libsdl2-dev pkg-config)
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo_if_needed() { if [[ $(id -u) -ne 0 ]]; then sudo "$@"; else "$@"; fi; }
-    export DEBIAN_FRONTEND=noninteractive
-    sudo_if_needed apt-get update -q
-    sudo_if_needed apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-
 # The game as a player builds it (scripts/setup.sh: RelWithDebInfo).
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --also xvfb xdotool x11-utils python3 python3-xlib libsdl2-dev pkg-config
 cmake --build "$build" --target hopsel
 
 # The baselines, with the same build type.

@@ -20,6 +20,7 @@
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/SharedState.h"
+#include "startup/FailureRoute.h"
 #include "startup/GuardedApplication.h"
 #include "startup/Messages.h"
 #include "startup/WindowSystem.h"
@@ -157,23 +158,16 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
     }
 
     replay::Driver driver(std::cout, std::cerr);
-    messages.setSink([&driver](const std::string &report) { driver.report(report); });
-    app.setFailureHandler([&driver](const std::string &line) { driver.fail(line); });
-    int status = 0;
+    const app::FailureRoute toDriver(messages, app, driver);
     try {
         driver.start();
     } catch (const std::exception &error) {
-        messages.setSink({});
-        app.setFailureHandler({});
         messages.writeLine(std::string("cannot start: ") + error.what());
         return 1;
     }
     record::PlayBack player(driver, std::move(recording.lines), [](int end) { QCoreApplication::exit(end); });
     player.start();
-    status = QApplication::exec();
-    messages.setSink({});
-    app.setFailureHandler({});
-    return status;
+    return QApplication::exec();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // Standard error carries only "error: ..." lines: Qt's own notes come only
 // with HOPSEL_QT_MESSAGES=1.
 #include "Driver.h"
+#include "startup/FailureRoute.h"
 #include "startup/GuardedApplication.h"
 #include "startup/Messages.h"
 
@@ -22,19 +23,14 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     replay::Driver driver(std::cout, std::cerr);
-    messages.setSink([&driver](const std::string &report) { driver.report(report); });
-    app.setFailureHandler([&driver](const std::string &line) { driver.fail(line); });
-    int status = 0;
+    // Failures are said by the driver, in order with the script, until it
+    // is taken down.
+    const app::FailureRoute toDriver(messages, app, driver);
     try {
         driver.start();
     } catch (const std::exception &error) {
         std::cerr << "error: the game cannot start: " << error.what() << std::endl;
-        status = 2;
+        return 2;
     }
-    if (status == 0)
-        status = driver.run(std::cin);
-    // What the driver leaves behind as it goes reports on standard error.
-    messages.setSink({});
-    app.setFailureHandler({});
-    return status;
+    return driver.run(std::cin);
 }

@@ -113,15 +113,31 @@ def painted(shot):
     return shot.pixel(shot.width // 2, shot.height // 2)[1] >= fit.DARK
 
 
+def give_keyboard(desktop, program, window):
+    """Gives the program's window the keyboard and returns that window. A
+    program may put a new window in place of the first one it showed (SDL
+    does, for its renderer): then the keys go to the one that replaced it."""
+    def focused():
+        nonlocal window
+        try:
+            desktop.focus(window)
+        except subprocess.CalledProcessError:
+            window = desktop.new_window(set())
+            return None
+        return window if desktop.has_keyboard(window) else None
+    return desktop.wait("%s's window to have the keyboard" % program.name, focused)
+
+
 def ready_to_play(desktop, program, window):
     """Waits until the window has the keyboard and shows its picture, and
     for hopsel until the knight stands on the floor: from then on all
-    three programs only answer keys and ticks."""
-    desktop.focus(window)
-    desktop.wait("%s's window to have the keyboard" % program.name, lambda: desktop.has_keyboard(window))
+    three programs only answer keys and ticks. Returns the window the keys
+    go to."""
+    window = give_keyboard(desktop, program, window)
     desktop.wait("%s's window to be painted" % program.name, lambda: painted(desktop.sample(window)))
     if program.is_game:
         fit.wait_until_knight_stands(desktop.wait, lambda: desktop.sample(window), "before play")
+    return window
 
 
 # -- play: cpu and peak memory ------------------------------------------------
@@ -133,7 +149,7 @@ def play_run(desktop, program, seconds):
     try:
         window = program.open_play_window(desktop)
         opened = time.monotonic()
-        ready_to_play(desktop, program, window)
+        window = ready_to_play(desktop, program, window)
         cpu_before = cpu_seconds(process.pid)
         began = time.monotonic()
         end = began + seconds

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Command.h"
 
+#include "WholeNumber.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -28,16 +29,6 @@ std::vector<std::string_view> splitWords(std::string_view line)
             words.push_back(line.substr(start, pos - start));
     }
     return words;
-}
-
-std::optional<long> wholeNumber(std::string_view word)
-{
-    long value = 0;
-    const char *end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
 }
 
 template <typename Name>
@@ -106,13 +97,13 @@ ParsedLine parseKey(const std::vector<std::string_view> &words)
     if (!window)
         return SyntaxError{"key: no window named " + quoted(words[1]) + " (menu or play)"};
     command.window = *window;
-    const auto code = wholeNumber(words[2]);
+    const auto code = wholeNumber<long>(words[2]);
     if (!code || *code < 0 || *code > 65535)
         return SyntaxError{"key: the key code " + quoted(words[2]) + " is not a number from 0 to 65535"};
     command.keyCode = static_cast<int>(*code);
     if (words.size() == 4) {
         // Bits 1 Shift, 2 Ctrl, 4 Alt: all a keyboard can hold down.
-        const auto shift = wholeNumber(words[3]);
+        const auto shift = wholeNumber<long>(words[3]);
         if (!shift || *shift < 0 || *shift > 7)
             return SyntaxError{"key: the shift state " + quoted(words[3]) + " is not a number from 0 to 7"};
         command.shift = static_cast<int>(*shift);
@@ -131,7 +122,7 @@ ParsedLine parseTick(const std::vector<std::string_view> &words)
         return SyntaxError{"tick: no timer named " + quoted(words[1]) + " (instant or onesec)"};
     command.timer = *timer;
     if (words.size() == 3) {
-        const auto count = wholeNumber(words[2]);
+        const auto count = wholeNumber<long>(words[2]);
         if (!count || *count < 1 || *count > MaxTickRun)
             return SyntaxError{"tick: the number of events " + quoted(words[2]) + " is not a number from 1 to "
                                + std::to_string(MaxTickRun)};
@@ -146,8 +137,8 @@ ParsedLine parseResize(const std::vector<std::string_view> &words)
         return SyntaxError{"resize needs the play window's client width and height in pixels"};
     Command command;
     command.kind = Command::Kind::Resize;
-    const auto width = wholeNumber(words[1]);
-    const auto height = wholeNumber(words[2]);
+    const auto width = wholeNumber<long>(words[1]);
+    const auto height = wholeNumber<long>(words[2]);
     for (const auto &[value, word, what] :
          {std::tuple{width, words[1], "width"}, std::tuple{height, words[2], "height"}}) {
         if (!value || *value < 0 || *value > MaxResizePixels) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "StateLine.h"
 
+#include "WholeNumber.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -33,17 +35,6 @@ struct Writer
         return std::string(FocusWords.at(static_cast<std::size_t>(s.*f.member)));
     }
 };
-
-// A number that is the whole of `text`; nothing for anything else.
-template<typename Number>
-std::optional<Number> wholeNumber(std::string_view text)
-{
-    Number number{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
 
 std::string quoted(std::string_view text)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Command.h"
 
+#include "ShownText.h"
 #include "WholeNumber.h"
 
 #include <QByteArray>
@@ -8,28 +9,42 @@
 #include <array>
 #include <optional>
 #include <tuple>
-#include <vector>
 
 namespace replay {
 
 namespace {
 
-std::vector<std::string_view> splitWords(std::string_view line)
+// The words of a line, split at blanks and tabs. No command has more than
+// four words, so a line keeps only its first five: whether there are more
+// is all that matters then, and a long line costs no memory.
+class Words
 {
-    std::vector<std::string_view> words;
-    std::size_t pos = 0;
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (pos < line.size()) {
-        while (pos < line.size() && isBlank(line[pos]))
-            ++pos;
-        const std::size_t start = pos;
-        while (pos < line.size() && !isBlank(line[pos]))
-            ++pos;
-        if (pos > start)
-            words.push_back(line.substr(start, pos - start));
+public:
+    explicit Words(std::string_view line)
+    {
+        const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        std::size_t pos = 0;
+        while (pos < line.size() && m_count < m_words.size()) {
+            while (pos < line.size() && isBlank(line[pos]))
+                ++pos;
+            const std::size_t start = pos;
+            while (pos < line.size() && !isBlank(line[pos]))
+                ++pos;
+            if (pos > start)
+                m_words[m_count++] = line.substr(start, pos - start);
+        }
     }
-    return words;
-}
+
+    // The number of words, counting up to five.
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    std::string_view operator[](std::size_t i) const { return m_words[i]; }
+    std::string_view front() const { return m_words[0]; }
+
+private:
+    std::array<std::string_view, 5> m_words{};
+    std::size_t m_count = 0;
+};
 
 template <typename Name>
 struct Word
@@ -69,7 +84,7 @@ std::optional<WindowName> windowNamed(std::string_view word)
 
 std::string quoted(std::string_view word)
 {
-    return "'" + std::string(word) + "'";
+    return quotedWord(word);
 }
 
 // Why a file name cannot be used as the script gives it; empty when it can.
@@ -86,11 +101,10 @@ std::string unwritableName(std::string_view name)
     return {};
 }
 
-ParsedLine parseKey(const std::vector<std::string_view> &words)
+ParsedLine parseKey(const Words &words)
 {
-    const SyntaxError usage{"key needs a window (menu or play), a key code and an optional shift state"};
     if (words.size() < 3 || words.size() > 4)
-        return usage;
+        return SyntaxError{"key needs a window (menu or play), a key code and an optional shift state"};
     Command command;
     command.kind = Command::Kind::Key;
     const auto window = windowNamed(words[1]);
@@ -111,7 +125,7 @@ ParsedLine parseKey(const std::vector<std::string_view> &words)
     return command;
 }
 
-ParsedLine parseTick(const std::vector<std::string_view> &words)
+ParsedLine parseTick(const Words &words)
 {
     if (words.size() < 2 || words.size() > 3)
         return SyntaxError{"tick needs one timer, instant or onesec, and an optional number of events"};
@@ -131,7 +145,7 @@ ParsedLine parseTick(const std::vector<std::string_view> &words)
     return command;
 }
 
-ParsedLine parseResize(const std::vector<std::string_view> &words)
+ParsedLine parseResize(const Words &words)
 {
     if (words.size() != 3)
         return SyntaxError{"resize needs the play window's client width and height in pixels"};
@@ -151,7 +165,7 @@ ParsedLine parseResize(const std::vector<std::string_view> &words)
     return command;
 }
 
-ParsedLine parseClose(const std::vector<std::string_view> &words)
+ParsedLine parseClose(const Words &words)
 {
     if (words.size() != 2)
         return SyntaxError{"close needs a window, menu or play"};
@@ -164,7 +178,7 @@ ParsedLine parseClose(const std::vector<std::string_view> &words)
     return command;
 }
 
-ParsedLine parseClick(const std::vector<std::string_view> &words)
+ParsedLine parseClick(const Words &words)
 {
     if (words.size() != 3 || words[1] != "play")
         return SyntaxError{"click needs the play window and a control, Picture1 or pBar"};
@@ -178,7 +192,7 @@ ParsedLine parseClick(const std::vector<std::string_view> &words)
     return command;
 }
 
-ParsedLine parseExport(const std::vector<std::string_view> &words)
+ParsedLine parseExport(const Words &words)
 {
     if (words.size() != 2)
         return SyntaxError{"export needs one folder (a path without blanks)"};
@@ -190,7 +204,7 @@ ParsedLine parseExport(const std::vector<std::string_view> &words)
     return command;
 }
 
-ParsedLine parseScreenshot(const std::vector<std::string_view> &words)
+ParsedLine parseScreenshot(const Words &words)
 {
     if (words.size() != 3)
         return SyntaxError{"screenshot needs a window (menu or play) and a file (a path without blanks)"};
@@ -244,7 +258,7 @@ bool Command::needsPlay() const
 
 ParsedLine parseLine(std::string_view line)
 {
-    const std::vector<std::string_view> words = splitWords(line);
+    const Words words(line);
     if (words.empty() || words.front().front() == '#')
         return Blank{};
     const std::string_view verb = words.front();
@@ -269,7 +283,7 @@ ParsedLine parseLine(std::string_view line)
         return parseExport(words);
     if (verb == "screenshot")
         return parseScreenshot(words);
-    return SyntaxError{"unknown command " + quoted(verb)};
+    return SyntaxError{"unknown command " + quoted(verb), true};
 }
 
 } // namespace replay

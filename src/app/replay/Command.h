@@ -44,6 +44,9 @@ struct Command
 
     // Whether carrying it out needs the play window to be open.
     bool needsPlay() const;
+    // Whether it writes files (export, screenshot): only a script of one's
+    // own may do that, never a recording from someone else.
+    bool writesFiles() const { return kind == Kind::Export || kind == Kind::Screenshot; }
 };
 
 // What reading one line gives: nothing to do (a blank line or a comment),
@@ -54,6 +57,7 @@ struct Blank
 struct SyntaxError
 {
     std::string message;
+    bool unknownCommand = false; // the first word names no command
 };
 using ParsedLine = std::variant<Blank, Command, SyntaxError>;
 

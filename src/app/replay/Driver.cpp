@@ -61,30 +61,32 @@ bool Driver::playOpen() const
 int Driver::run(std::istream &in)
 {
     bool anyError = false;
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!runLine(lineNumber, line))
+    ScriptReader reader(in);
+    while (const std::optional<ScriptLine> line = reader.next()) {
+        if (!runLine(*line))
             anyError = true;
     }
     return anyError ? 1 : 0;
 }
 
-bool Driver::runLine(int lineNumber, std::string_view line)
+bool Driver::runLine(long lineNumber, std::string_view line)
 {
-    const ParsedLine parsed = parseLine(line);
-    if (const auto *error = std::get_if<SyntaxError>(&parsed)) {
-        m_err << "error: line " << lineNumber << ": " << error->message << std::endl;
-        return false;
-    }
-    const auto *command = std::get_if<Command>(&parsed);
-    if (!command)
+    ParsedLine parsed = parseLine(line);
+    if (std::holds_alternative<Blank>(parsed))
         return true;
-    return runCommand(lineNumber, *command);
+    return runLine(ScriptLine{lineNumber, std::move(parsed)});
 }
 
-bool Driver::runCommand(int lineNumber, const Command &command)
+bool Driver::runLine(const ScriptLine &line)
+{
+    if (const auto *error = std::get_if<SyntaxError>(&line.parsed)) {
+        m_err << lineError(line.number, error->message) << std::endl;
+        return false;
+    }
+    return runCommand(line.number, std::get<Command>(line.parsed));
+}
+
+bool Driver::runCommand(long lineNumber, const Command &command)
 {
     if (m_ended) {
         if (command.kind == Command::Kind::State)
@@ -125,7 +127,7 @@ void Driver::fail(const std::string &line)
     m_platform.programEnd().endProgram();
 }
 
-bool Driver::reportErrors(int lineNumber, const std::string &problem)
+bool Driver::reportErrors(long lineNumber, const std::string &problem)
 {
     std::vector<std::string> lines = std::move(m_reports);
     m_reports.clear();
@@ -136,7 +138,7 @@ bool Driver::reportErrors(int lineNumber, const std::string &problem)
         m_failure.clear();
     }
     for (const std::string &text : lines)
-        m_err << "error: line " << lineNumber << ": " << text << std::endl;
+        m_err << lineError(lineNumber, text) << std::endl;
     return lines.empty();
 }
 

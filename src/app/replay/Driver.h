@@ -3,6 +3,7 @@
 
 #include "BeepCounter.h"
 #include "Command.h"
+#include "ScriptReader.h"
 #include "StateLine.h"
 #include "StateWatch.h"
 #include "display/Platform.h"
@@ -57,10 +58,13 @@ public:
     void start();
 
     // Carries out one script line; false when the line is in error.
-    bool runLine(int lineNumber, std::string_view line);
+    bool runLine(long lineNumber, std::string_view line);
+    // Carries out a line as the script reader gives it; false when it is in
+    // error.
+    bool runLine(const ScriptLine &line);
     // Carries out a command read from line `lineNumber`; false when it is
     // in error.
-    bool runCommand(int lineNumber, const Command &command);
+    bool runCommand(long lineNumber, const Command &command);
     // Runs every line of `in`; the exit status: 1 if any line was in
     // error, else 0.
     int run(std::istream &in);
@@ -90,7 +94,7 @@ private:
     void settle();
     bool playOpen() const;
     // Writes the error lines for line `lineNumber`; false if there were any.
-    bool reportErrors(int lineNumber, const std::string &problem);
+    bool reportErrors(long lineNumber, const std::string &problem);
 
     std::ostream &m_out;
     std::ostream &m_err;

@@ -13,9 +13,12 @@
 // one of the game's handlers. A normal run prints nothing.
 #include "BeepCounter.h"
 #include "Driver.h"
+#include "ErrorLimit.h"
 #include "PlayBack.h"
 #include "Recorder.h"
+#include "RecordingCheck.h"
 #include "RecordingFile.h"
+#include "ShownText.h"
 #include "display/DisplayError.h"
 #include "display/Platform.h"
 #include "menu/Window.h"
@@ -27,6 +30,7 @@
 
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -143,21 +147,55 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
     return status;
 }
 
+// Why the file at `path` cannot be a recording, seen before it is read;
+// nothing when it may be one. Only a plain file can be read twice, once
+// to check it and once to play it, and has an end.
+std::optional<std::string> notARecording(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt; // opening it says why
+    if (info.isDir())
+        return "it is a folder";
+    if (!info.isFile())
+        return "it is not a plain file";
+    if (info.size() == 0)
+        return "it is empty";
+    return std::nullopt;
+}
+
 int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QString &path)
 {
-    std::ifstream in(path.toStdString());
-    if (!in) {
-        messages.writeLine("cannot read the recording " + path.toStdString() + ": " + std::strerror(errno));
+    const std::string name = replay::shownText(path.toStdString());
+    if (const auto why = notARecording(path)) {
+        messages.writeLine("cannot read the recording " + name + ": " + *why);
         return 1;
     }
-    record::Recording recording = record::Recording::read(in);
-    if (!recording.errors.empty()) {
-        for (const std::string &line : recording.errors)
-            std::cerr << line << std::endl;
+    std::ifstream checked(path.toStdString());
+    if (!checked) {
+        messages.writeLine("cannot read the recording " + name + ": " + std::strerror(errno));
+        return 1;
+    }
+    // A recording from someone else may be broken in every line: the
+    // player sees the first few errors and how many there were.
+    record::ErrorLimit limit(std::cerr, 10);
+    std::ostream err(&limit);
+    const record::RecordingCheck check = record::checkRecording(checked, err);
+    if (check.errors > 0) {
+        limit.finish();
+        return 1;
+    }
+    if (check.commands == 0) {
+        messages.writeLine("cannot play back " + name + ": it holds no command of a recording");
+        return 1;
+    }
+    std::ifstream played(path.toStdString());
+    if (!played) {
+        messages.writeLine("cannot read the recording " + name + ": " + std::strerror(errno));
         return 1;
     }
 
-    replay::Driver driver(std::cout, std::cerr);
+    replay::Driver driver(std::cout, err);
     const app::FailureRoute toDriver(messages, app, driver);
     try {
         driver.start();
@@ -165,9 +203,11 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
         messages.writeLine(std::string("cannot start: ") + error.what());
         return 1;
     }
-    record::PlayBack player(driver, std::move(recording.lines), [](int end) { QCoreApplication::exit(end); });
+    record::PlayBack player(driver, played, check.endLine, err, [](int end) { QCoreApplication::exit(end); });
     player.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    limit.finish();
+    return status;
 }
 
 } // namespace

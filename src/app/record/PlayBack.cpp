@@ -2,7 +2,6 @@
 #include "PlayBack.h"
 
 #include "Driver.h"
-#include "display/TickSchedule.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 
@@ -16,9 +15,6 @@
 namespace record {
 
 namespace {
-
-const double InstantPeriod = display::TickSchedule(1).period();
-const double OneSecPeriod = display::TickSchedule(100).period();
 
 bool isInput(QEvent::Type type)
 {
@@ -38,88 +34,21 @@ bool isInput(QEvent::Type type)
 
 } // namespace
 
-Recording Recording::read(std::istream &in)
-{
-    Recording recording;
-    std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
-        const replay::ParsedLine parsed = replay::parseLine(text);
-        if (const auto *error = std::get_if<replay::SyntaxError>(&parsed)) {
-            recording.errors.push_back("error: line " + std::to_string(number) + ": " + error->message);
-            continue;
-        }
-        const auto *command = std::get_if<replay::Command>(&parsed);
-        if (!command)
-            continue;
-        if (command->kind == replay::Command::Kind::Export || command->kind == replay::Command::Kind::Screenshot) {
-            recording.errors.push_back("error: line " + std::to_string(number)
-                                       + ": a recording writes no files; export and screenshot are for scripts");
-            continue;
-        }
-        recording.lines.push_back({number, *command});
-    }
-    return recording;
-}
-
-PlayBackClock::PlayBackClock(const std::vector<RecordedLine> &lines)
-    : m_lines(lines)
-    , m_end(lines.size())
-{
-    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const RecordedLine &line) {
-        return line.command.kind == replay::Command::Kind::State;
-    });
-    if (last != lines.rend())
-        m_end = static_cast<std::size_t>(lines.rend() - last);
-}
-
-const RecordedLine &PlayBackClock::current() const
-{
-    const RecordedLine &line = m_lines[m_index];
-    if (line.command.kind != replay::Command::Kind::Tick)
-        return line;
-    m_single = line;
-    m_single.command.count = 1;
-    return m_single;
-}
-
-double PlayBackClock::due() const
-{
-    const replay::Command &command = m_lines[m_index].command;
-    if (command.kind != replay::Command::Kind::Tick)
-        return m_lastDue;
-    const bool instant = command.timer == replay::TimerName::Instant;
-    const double grid = instant ? static_cast<double>(m_instantEvents + 1) * InstantPeriod
-                                : static_cast<double>(m_oneSecEvents + 1) * OneSecPeriod;
-    return std::max(m_lastDue, grid);
-}
-
-void PlayBackClock::advance()
-{
-    m_lastDue = due();
-    const replay::Command &command = m_lines[m_index].command;
-    if (command.kind == replay::Command::Kind::Tick) {
-        if (command.timer == replay::TimerName::Instant)
-            ++m_instantEvents;
-        else
-            ++m_oneSecEvents;
-        if (++m_doneInRun < command.count)
-            return;
-    }
-    m_doneInRun = 0;
-    ++m_index;
-}
-
-PlayBack::PlayBack(replay::Driver &driver, std::vector<RecordedLine> lines, std::function<void(int)> onEnd)
+PlayBack::PlayBack(replay::Driver &driver, std::istream &recording, long endLine, std::ostream &err,
+                   std::function<void(int)> onEnd)
     : m_driver(driver)
-    , m_lines(std::move(lines))
-    , m_clock(m_lines)
+    , m_events(recording, endLine, err)
     , m_onEnd(std::move(onEnd))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { runDue(); });
+    m_keyboardWait.setSingleShot(true);
+    m_keyboardWait.setInterval(1000);
+    QObject::connect(&m_keyboardWait, &QTimer::timeout, this, [this] {
+        m_keyboardWaitOver = true;
+        checkMenu();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -129,6 +58,36 @@ PlayBack::~PlayBack()
 }
 
 void PlayBack::start()
+{
+    m_waitingForMenu = true;
+    checkMenu();
+}
+
+// The first event waits until the menu is on the screen and has the
+// keyboard, as a player's first key would; a window manager still busy
+// with a new window would undo what the first events do to it. A desktop
+// that shows the menu without the keyboard (one that prevents focus
+// stealing) gets a second for it.
+void PlayBack::checkMenu()
+{
+    if (!m_waitingForMenu)
+        return;
+    const QWidget *menu = m_driver.window().widget();
+    const QWindow *window = menu ? menu->windowHandle() : nullptr;
+    if (!window || !window->isExposed())
+        return;
+    if (!window->isActive() && !m_keyboardWaitOver) {
+        if (!m_keyboardWait.isActive())
+            m_keyboardWait.start();
+        return;
+    }
+    m_waitingForMenu = false;
+    m_keyboardWait.stop();
+    // Not from inside the window system's delivery of an event.
+    QTimer::singleShot(0, this, [this] { begin(); });
+}
+
+void PlayBack::begin()
 {
     m_elapsed.start();
     runDue();
@@ -143,22 +102,24 @@ double PlayBack::now() const
 // comes late runs at once: every event of the recording is played.
 void PlayBack::runDue()
 {
-    while (!m_clock.done() && m_clock.due() <= now()) {
-        const RecordedLine &line = m_clock.current();
+    while (const RecordedLine *line = m_events.current()) {
+        if (m_clock.due(line->command) > now())
+            break;
         // Qt delivers a window's close through the window system, as if
         // the player had closed it: a close of the recording must pass.
-        m_closing = line.command.kind == replay::Command::Kind::Close;
-        if (!m_driver.runCommand(line.number, line.command))
+        m_closing = line->command.kind == replay::Command::Kind::Close;
+        if (!m_driver.runCommand(line->number, line->command))
             m_anyError = true;
         m_closing = false;
-        m_clock.advance();
+        m_clock.advance(line->command);
+        m_events.advance();
         if (m_driver.ended()) {
             end();
             return;
         }
     }
-    if (!m_clock.done())
-        m_timer.start(std::max(0, static_cast<int>(std::ceil(m_clock.due() - now()))));
+    if (const RecordedLine *line = m_events.current())
+        m_timer.start(std::max(0, static_cast<int>(std::ceil(m_clock.due(line->command) - now()))));
 }
 
 // Only the recording plays: what the player does with keys, mouse and the
@@ -166,6 +127,8 @@ void PlayBack::runDue()
 // play-back.
 bool PlayBack::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose || event->type() == QEvent::WindowActivate)
+        checkMenu();
     if (!event->spontaneous())
         return false;
     if (isInput(event->type()))
@@ -186,7 +149,7 @@ void PlayBack::end()
         return;
     m_ended = true;
     m_timer.stop();
-    m_onEnd(m_anyError ? 1 : 0);
+    m_onEnd(m_anyError || m_events.errors() > 0 ? 1 : 0);
 }
 
 } // namespace record

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "PlayBackClock.h"
+
+#include "display/TickSchedule.h"
+
+#include <algorithm>
+
+namespace record {
+
+namespace {
+
+const double InstantPeriod = display::TickSchedule(1).period();
+const double OneSecPeriod = display::TickSchedule(100).period();
+
+bool isInstant(const replay::Command &event)
+{
+    return event.timer == replay::TimerName::Instant;
+}
+
+} // namespace
+
+double PlayBackClock::due(const replay::Command &event) const
+{
+    if (event.kind != replay::Command::Kind::Tick)
+        return m_lastDue;
+    const double grid = isInstant(event) ? static_cast<double>(m_instantEvents + 1) * InstantPeriod
+                                         : static_cast<double>(m_oneSecEvents + 1) * OneSecPeriod;
+    return std::max(m_lastDue, grid);
+}
+
+void PlayBackClock::advance(const replay::Command &event)
+{
+    m_lastDue = due(event);
+    if (event.kind != replay::Command::Kind::Tick)
+        return;
+    if (isInstant(event))
+        ++m_instantEvents;
+    else
+        ++m_oneSecEvents;
+}
+
+} // namespace record

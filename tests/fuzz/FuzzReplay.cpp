@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the scripted driver as a script, one command a
-// line, and checks the game's invariants after every command. A broken
+// line, and checks the game's invariants after every command. The same
+// bytes go to the play-back's reading of a recording, its check and its
+// events as they are streamed, which must agree with each other. A broken
 // rule ends the run with what broke and the state, so the fuzzer keeps the
 // script that did it.
 //
@@ -11,21 +13,78 @@
 #include "Command.h"
 #include "Driver.h"
 #include "Invariants.h"
+#include "PlayBackClock.h"
+#include "RecordedEvents.h"
+#include "RecordingCheck.h"
+#include "ScriptReader.h"
 #include "startup/Messages.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <string_view>
+#include <optional>
+#include <string>
 
 namespace {
 
-bool writesFiles(const replay::ParsedLine &parsed)
+[[noreturn]] void broken(const std::string &what)
 {
-    const auto *command = std::get_if<replay::Command>(&parsed);
-    return command
-        && (command->kind == replay::Command::Kind::Export || command->kind == replay::Command::Kind::Screenshot);
+    std::fprintf(stderr, "hopsel-fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+// Error lines reach a terminal: nothing of the input may come through raw.
+void checkShown(const std::string &errors)
+{
+    for (const char c : errors) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n') || byte == 0x7f)
+            broken("an error line holds the control byte " + std::to_string(byte));
+    }
+    const QByteArray bytes = QByteArray::fromStdString(errors);
+    if (QString::fromUtf8(bytes).toUtf8() != bytes)
+        broken("the error lines are not valid UTF-8");
+}
+
+// The play-back reads a recording twice, to check it and to play it; both
+// readings must see the same lines, and its clock must never go back.
+void checkPlayBackReading(const std::string &recording)
+{
+    std::istringstream first(recording);
+    std::ostringstream checkErrors;
+    const record::RecordingCheck check = record::checkRecording(first, checkErrors);
+    checkShown(checkErrors.str());
+
+    std::istringstream second(recording);
+    std::ostringstream playErrors;
+    record::RecordedEvents events(second, check.endLine, playErrors);
+    record::PlayBackClock clock;
+    long lastLine = 0;
+    long commands = 0;
+    double lastDue = 0;
+    while (const record::RecordedLine *event = events.current()) {
+        if (event->number < lastLine || event->number > check.endLine)
+            broken("the play-back gives line " + std::to_string(event->number) + " after line "
+                   + std::to_string(lastLine) + ", ending at " + std::to_string(check.endLine));
+        if (event->number != lastLine || event->command.kind != replay::Command::Kind::Tick)
+            ++commands;
+        if (event->command.kind == replay::Command::Kind::Tick && event->command.count != 1)
+            broken("the play-back gives a tick of more than one event");
+        const double due = clock.due(event->command);
+        if (due < lastDue)
+            broken("the play-back's clock went back");
+        lastDue = due;
+        lastLine = event->number;
+        clock.advance(event->command);
+        events.advance();
+    }
+    if (check.errors == 0 && (lastLine != check.endLine || commands > check.commands))
+        broken("the check found " + std::to_string(check.commands) + " commands up to line "
+               + std::to_string(check.endLine) + ", the play-back plays " + std::to_string(commands)
+               + " up to line " + std::to_string(lastLine));
 }
 
 } // namespace
@@ -49,34 +108,31 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string_view script(reinterpret_cast<const char *>(data), size);
+    const std::string script(reinterpret_cast<const char *>(data), size);
+    checkPlayBackReading(script);
+
+    std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
     replay::Driver driver(out, err);
     driver.start();
     replay::Invariants invariants;
-    int lineNumber = 0;
-    std::size_t start = 0;
-    while (start < script.size() && !driver.ended()) {
-        std::size_t end = script.find('\n', start);
-        if (end == std::string_view::npos)
-            end = script.size();
-        const std::string_view line = script.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        const replay::ParsedLine parsed = replay::parseLine(line);
-        if (writesFiles(parsed))
+    replay::ScriptReader reader(in);
+    while (!driver.ended()) {
+        const std::optional<replay::ScriptLine> line = reader.next();
+        if (!line)
+            break;
+        const auto *command = std::get_if<replay::Command>(&line->parsed);
+        if (command && command->writesFiles())
             continue;
-        const bool ran = driver.runLine(lineNumber, line);
-        const auto *command = std::get_if<replay::Command>(&parsed);
+        const bool ran = driver.runLine(*line);
         if (!command)
             continue;
-        const std::string broken = invariants.check(driver, *command, ran);
-        if (!broken.empty()) {
-            std::fprintf(stderr, "hopsel-fuzz: after line %d: %s", lineNumber, broken.c_str());
-            std::abort();
-        }
+        const std::string broke = invariants.check(driver, *command, ran);
+        if (!broke.empty())
+            broken("after line " + std::to_string(line->number) + ": " + broke);
     }
-    // Out and err are thrown away: a refused line is no fault.
+    checkShown(err.str());
+    // Out is thrown away: a refused line is no fault.
     return 0;
 }

@@ -9,7 +9,8 @@ again, then the play window closed and Quit. Then:
 - hopsel-replay runs the recording and ends with the very state line the
   game wrote at its end;
 - `hopsel --play-back` shows it on this desktop and ends in that state
-  line too; played back to the play window's last moment (the recording
+  line too; while its play window is open the menu is minimised, as it
+  was in the session; played back to the play window's last moment (the recording
   cut before the play window closed for the last time), the play window
   looks as hopsel-replay's picture of it, to the pixel;
 - a recording whose game is killed (SIGKILL) leaves its lines beside the
@@ -29,6 +30,7 @@ import harness
 from game import MENU, PLAY
 from pictures import read_picture
 from waiting import check, check_exit, wait_for
+from windows import ICONIC
 
 FOLDER = tempfile.mkdtemp(prefix="hopsel-record-")
 RECORDING = os.path.join(FOLDER, "session.rec")
@@ -127,9 +129,9 @@ def last_play_window(hopsel):
     return path, state, shot
 
 
-def play_back(desktop, hopsel, recording, recorded):
-    """Plays a recording back until it reaches its end, which it marks by
-    printing its closing state line; returns the process and its menu."""
+def start_play_back(desktop, hopsel, recording):
+    """Starts a play-back; returns the process, its menu and what it has
+    printed so far, as a function."""
     out_path = recording + ".out"
     with open(out_path, "w") as out:
         player = desktop.start([hopsel, "--play-back", recording], stdout=out)
@@ -139,9 +141,26 @@ def play_back(desktop, hopsel, recording, recorded):
         check(player.poll() is None, "the play-back ended (status %s) before its end" % player.poll())
         with open(out_path) as f:
             return f.read().splitlines()
+    return player, menu, printed
+
+
+def wait_for_end(printed, recorded):
+    """The play-back marks its end by printing its closing state line."""
     lines = wait_for("the play-back to reach its end", printed, timeout=120)
     check(lines[-1] == recorded, "the play-back ends in\n  %s\nnot\n  %s" % (lines[-1], recorded))
+
+
+def play_back(desktop, hopsel, recording, recorded):
+    """Plays a recording back until it reaches its end; returns the process
+    and its menu."""
+    player, menu, printed = start_play_back(desktop, hopsel, recording)
+    wait_for_end(printed, recorded)
     return player, menu
+
+
+def play_window_of(desktop, player):
+    return desktop.find_window("the play-back's play window",
+                               lambda _, name, shown: shown and name != MENU, watching=player)
 
 
 def end_play_back(desktop, player, menu):
@@ -150,15 +169,22 @@ def end_play_back(desktop, player, menu):
 
 
 def check_play_back(desktop, hopsel, recorded):
-    player, menu = play_back(desktop, hopsel, RECORDING, recorded)
+    player, menu, printed = start_play_back(desktop, hopsel, RECORDING)
+    # The session opened the play window at once and minimised the menu.
+    play_window_of(desktop, player)
+    desktop.wait("the menu to be minimised while the play-back plays",
+                 lambda: desktop.wm_state(menu) == ICONIC and not desktop.is_viewable(menu), watching=player)
+    print("ok: while the play-back's play window is open, the menu is minimised")
+    wait_for_end(printed, recorded)
     print("ok: the play-back of the whole recording ends in the state line the game wrote")
     end_play_back(desktop, player, menu)
     print("ok: closing the menu window ends the play-back")
 
     path, state, replay_shot = last_play_window(hopsel)
     player, menu = play_back(desktop, hopsel, path, state)
-    play = desktop.find_window("the play-back's play window",
-                               lambda _, name, shown: shown and name != MENU, watching=player)
+    play = play_window_of(desktop, player)
+    check(desktop.wm_state(menu) == ICONIC and not desktop.is_viewable(menu),
+          "at the play-back's end the menu is shown beside the play window")
     want = read_picture(replay_shot)
     got = desktop.screenshot(play)
     check((got.width, got.height) == (want.width, want.height),

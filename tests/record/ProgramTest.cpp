@@ -79,7 +79,7 @@ TEST(Options, AMistakeIsOneLine)
     EXPECT_EQ(both.err, "hopsel: --record and --play-back cannot be used together\n");
     const ProgramRun missing = runProgram(HOPSEL_PROGRAM, {.arguments = {"--record"}});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "hopsel: Missing value after '--record'.\n");
+    EXPECT_EQ(missing.err, "hopsel: --record needs a file name; see hopsel --help\n");
 }
 
 } // namespace

@@ -70,7 +70,8 @@ std::optional<std::string> whyNotReplaceable(const std::string &target, const st
     // New names may be added there, but none taken away, and a rename
     // takes one away.
     if (folderLocks.appendOnly)
-        return "the folder " + folder + " is marked append-only: the finished recording could not be renamed into place";
+        return "the folder " + folder
+               + " is marked append-only: the finished recording could not be renamed into place";
     if (!exists)
         return std::nullopt;
     const Locks fileLocks = locksOf(target);

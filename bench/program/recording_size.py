@@ -16,7 +16,7 @@ show that the key repeated at the rate asked for and the game ticked 64
 times a second: a busy machine that drops ticks writes less.
 
 It needs xset (x11-xserver-utils) besides the end-to-end tests' tools;
-scripts/setup.sh --also x11-xserver-utils installs it. Run by hand only.
+scripts/setup.sh --tests installs it. Run by hand only.
 """
 import argparse
 import glob

@@ -6,11 +6,14 @@
 //                              script for hopsel-replay
 //   hopsel --play-back FILE    shows such a recording on the real windows,
 //                              at the pace it was played
+//   hopsel --help, --version   say so on standard output, with no display
 //
 // A run that cannot go on says so in one line on standard error and ends
-// with status 1: no window system, a picture of the menu that cannot be
-// decoded, a recording that cannot be made or read, or an error that left
-// one of the game's handlers. A normal run prints nothing.
+// with status 1: a mistake in the options, no window system, a picture of
+// the menu that cannot be decoded, a recording that cannot be made or read,
+// or an error that left one of the game's handlers. A recording that could
+// not be completed ends the game with status 1 too. A normal run prints
+// nothing.
 #include "BeepCounter.h"
 #include "Driver.h"
 #include "PlayBack.h"
@@ -199,11 +202,18 @@ std::variant<Options, int> readOptions(const QStringList &arguments, const app::
     return Options{parser.value("record"), parser.value("play-back")};
 }
 
-QStringList argumentsOf(int argc, char *argv[])
+// The arguments as text; nothing when one is not UTF-8 (said), since
+// such a file name would come back from the text as another name.
+std::optional<QStringList> argumentsOf(int argc, char *argv[], const app::Messages &messages)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    for (int i = 0; i < argc; ++i) {
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
+        if (i > 0 && arguments.back().toLocal8Bit() != QByteArray(argv[i])) {
+            messages.writeLine("argument " + std::to_string(i) + " is not UTF-8 text, so it cannot name a file");
+            return std::nullopt;
+        }
+    }
     return arguments;
 }
 
@@ -306,7 +316,10 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
 int main(int argc, char *argv[])
 {
     app::Messages messages("hopsel: ");
-    const auto options = readOptions(argumentsOf(argc, argv), messages);
+    const std::optional<QStringList> arguments = argumentsOf(argc, argv, messages);
+    if (!arguments)
+        return 1;
+    const auto options = readOptions(*arguments, messages);
     if (const int *status = std::get_if<int>(&options))
         return *status;
     if (const auto problem = app::WindowSystem::missingDisplay()) {

@@ -251,4 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "it belongs to another user, and in the folder DIR only a file's owner may replace it"}),
     casenames::byName);
 
+// QProcess passes text, so the shell makes the bytes: a file name that is
+// not UTF-8 would be read as another name, and is refused.
+TEST(Options, AFileNameThatIsNoUtf8IsRefused)
+{
+    QTemporaryDir dir;
+    const ProgramRun run =
+        runProgram("/bin/sh", {.environment = withoutDisplay(),
+                               .arguments = {"-c", R"(exec "$0" --record "$1/$(printf '\377').rec")", HOPSEL_PROGRAM,
+                                             dir.path()}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "hopsel: argument 2 is not UTF-8 text, so it cannot name a file\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
 } // namespace

@@ -6,7 +6,8 @@
 //                              script for hopsel-replay
 //   hopsel --play-back FILE    shows such a recording on the real windows,
 //                              at the pace it was played
-//   hopsel --help, --version   say so on standard output, with no display
+//   hopsel --help, --version   prints the options or the version; needs
+//                              no display
 //
 // A run that cannot go on says so in one line on standard error and ends
 // with status 1: a mistake in the options, no window system, a picture of

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -248,7 +249,28 @@ INSTANTIATE_TEST_SUITE_P(
                           if (::geteuid() != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                               ::_exit(CannotSetUp);
                       },
-                      "it belongs to another user, and in the folder DIR only a file's owner may replace it"}),
+                      "it belongs to another user, and in the folder DIR only a file's owner may replace it"},
+        // A file bound over the one asked for, seen by the child alone.
+        Unreplaceable{"AFileMountedOn",
+                      [](const QString &d) {
+                          for (const QString &name : {"a.rec", "b.rec"}) {
+                              QFile file(d + "/" + name);
+                              if (file.open(QIODevice::WriteOnly))
+                                  file.write("old\n");
+                          }
+                          return d + "/a.rec";
+                      },
+                      [](const char *dir) {
+                          char from[4096];
+                          char onto[4096];
+                          std::snprintf(from, sizeof from, "%s/b.rec", dir);
+                          std::snprintf(onto, sizeof onto, "%s/a.rec", dir);
+                          if (::unshare(CLONE_NEWNS) != 0
+                              || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                              || ::mount(from, onto, nullptr, MS_BIND, nullptr) != 0)
+                              ::_exit(CannotSetUp);
+                      },
+                      "something is mounted on it, so it cannot be replaced"}),
     casenames::byName);
 
 // QProcess passes text, so the shell makes the bytes: a file name that is

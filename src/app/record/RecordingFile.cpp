@@ -41,12 +41,14 @@ bool isFolder(const std::string &path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The flags that keep a file or folder from changing, as the kernel
-// reports them for any file system that has them.
+// What keeps a file or folder from being replaced or changed, as the
+// kernel reports it for any file system: its flags, and whether something
+// is mounted on it.
 struct Locks
 {
     bool immutable = false;
     bool appendOnly = false;
+    bool mountedOn = false;
 };
 
 Locks locksOf(const std::string &path)
@@ -57,7 +59,7 @@ Locks locksOf(const std::string &path)
     const auto has = [&info](std::uint64_t attribute) {
         return (info.stx_attributes_mask & attribute) != 0 && (info.stx_attributes & attribute) != 0;
     };
-    return {has(STATX_ATTR_IMMUTABLE), has(STATX_ATTR_APPEND)};
+    return {has(STATX_ATTR_IMMUTABLE), has(STATX_ATTR_APPEND), has(STATX_ATTR_MOUNT_ROOT)};
 }
 
 // What would keep the finished recording from replacing `target` in
@@ -79,6 +81,8 @@ std::optional<std::string> whyNotReplaceable(const std::string &target, const st
         return "it is marked immutable, so it cannot be replaced";
     if (fileLocks.appendOnly)
         return "it is marked append-only, so it cannot be replaced";
+    if (fileLocks.mountedOn)
+        return "something is mounted on it, so it cannot be replaced";
     // In a sticky folder (such as /tmp) only the owner of a file or of the
     // folder may replace it; root may replace anything.
     struct stat file{};

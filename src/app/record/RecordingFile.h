@@ -25,8 +25,9 @@ public:
 //
 // What the end needs is checked when the file is made, as far as the
 // system can tell: an old FILE or its folder that is immutable or
-// append-only, or an old FILE in a sticky folder that only its owner may
-// replace, is refused then, not found out after the session.
+// append-only, an old FILE that something is mounted on, or one in a
+// sticky folder that only its owner may replace, is refused then, not
+// found out after the session.
 //
 // The finished file gets the permissions of the old FILE it replaces, or,
 // as a new file, what the user's umask gives any saved file. The part file

@@ -46,10 +46,11 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fo
 if $tests; then
     # pulseaudio and its tools: the bell's tests start a sound server of
     # their own and record it; gsettings-desktop-schemas: GNOME's setting
-    # for event sounds, which the bell's tests set.
+    # for event sounds, which the bell's tests set; x11-xserver-utils: xset,
+    # with which bench/program/recording_size.py sets the key repeat rate.
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                pulseaudio pulseaudio-utils gsettings-desktop-schemas
-               xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
+               xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
                clang libclang-rt-dev llvm)

@@ -14,18 +14,24 @@ again, then the play window closed and Quit. Then:
   cut before the play window closed for the last time), the play window
   looks as hopsel-replay's picture of it, to the pixel;
 - a recording whose game is killed (SIGKILL) leaves its lines beside the
-  target, and they replay without an error.
+  target, and they replay without an error;
+- a recording that runs out of room (the largest file the game may write
+  is set small) is said at once, the game goes on until Quit, says once
+  more where what was written is, and ends with status 1; those lines
+  replay without an error.
 
 Usage: python3 record_test.py PATH-TO-HOPSEL
 """
 import glob
 import os
+import resource
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 
+import child
 import harness
 from game import MENU, PLAY
 from pictures import read_picture
@@ -226,11 +232,52 @@ def check_killed(desktop, hopsel):
                                                                         os.path.basename(part)))
 
 
+def small_disk():
+    """Run in the game before it starts: a file of at most a few seconds
+    of play, and a write past that fails (EFBIG) instead of SIGXFSZ ending
+    the game, as on a full disk."""
+    child.die_with_parent()
+    resource.setrlimit(resource.RLIMIT_FSIZE, (1000, 1000))
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+
+def check_failed(desktop, hopsel):
+    target = os.path.join(FOLDER, "full.rec")
+    errors = target + ".err"
+    with open(errors, "w") as err:
+        game = desktop.own(subprocess.Popen([hopsel, "--record", target], env=desktop.env, preexec_fn=small_disk,
+                                            stdout=subprocess.DEVNULL, stderr=err))
+
+    def said():
+        with open(errors) as f:
+            return f.read().splitlines()
+    menu = desktop.window_titled(MENU, watching=game)
+    play = desktop.open_play(menu, watching=game)
+    desktop.wait("the game to say that the recording stopped", said, watching=game)
+    check(said() == ["hopsel: cannot write the recording %s: File too large; the recording stops here, the game "
+                     "goes on" % target], "the game said %s" % said())
+    # The game goes on: the knight still runs.
+    desktop.hold("Right", 0.5, play, alive=(game,))
+    desktop.ask_to_close(play)
+    desktop.wait("the menu to come back", lambda: desktop.is_viewable(menu), watching=game)
+    desktop.key(menu, "Down", "Down", "Down", "Return")
+    check_exit(game, "Quit with a recording that ran out of room", status=1)
+    check(said()[1:] == ["hopsel: the recording is not complete (File too large): what was written is in " + target],
+          "at the end the game said %s" % said()[1:])
+    with open(target) as f:
+        text = f.read()
+    check(len(text) <= 1000 and text.endswith("\n"), "the recording is not cut at a whole line")
+    replay(hopsel, text + "state\n")
+    print("ok: a recording that ran out of room after %d bytes is said at once and at the end, where it is, "
+          "and the game ends with status 1" % len(text))
+
+
 def test(desktop):
     play_a_session(desktop)
     recorded = check_replay(desktop.program)
     check_play_back(desktop, desktop.program, recorded)
     check_killed(desktop, desktop.program)
+    check_failed(desktop, desktop.program)
 
 
 if __name__ == "__main__":

@@ -213,4 +213,17 @@ TEST(Recorder, AWriteThatFailsStopsTheRecordingButNotTheGame)
     EXPECT_EQ(Session::run(s.sink.written).err, "");
 }
 
+TEST(Recorder, AWriteThatFailsAtTheEndSaysOnlyWhatFailed)
+{
+    LiveSession s;
+    s.menuKey(Enter);
+    s.play(20);
+    const std::string before = s.sink.written;
+    s.sink.failFromFlush = s.sink.flushes;
+    s.finish();
+    s.finish();
+    EXPECT_EQ(s.warnings, std::vector<std::string>{"cannot write the recording: No space left on device"});
+    EXPECT_EQ(s.sink.written, before);
+}
+
 } // namespace

@@ -170,8 +170,8 @@ void Recorder::finish()
         write("state");
     }
     m_held.reset();
-    flush();
     m_finished = true;
+    flush();
 }
 
 void Recorder::writeRun()
@@ -196,8 +196,10 @@ void Recorder::flush()
     if (m_stopped || m_sink.flush())
         return;
     m_stopped = true;
-    if (m_warn)
-        m_warn(m_sink.error() + "; the recording stops here, the game goes on");
+    if (!m_warn)
+        return;
+    // At the end there is no game left to go on; the end says the rest.
+    m_warn(m_finished ? m_sink.error() : m_sink.error() + "; the recording stops here, the game goes on");
 }
 
 } // namespace record

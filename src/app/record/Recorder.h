@@ -43,7 +43,7 @@ namespace record {
 // to, so that `state` can come before it.
 //
 // A write that fails stops the recording; `warn` says so once, and the
-// game goes on.
+// game goes on. One that fails in finish() is only said as what failed.
 class Recorder : public display::EventObserver
 {
 public:
@@ -57,8 +57,6 @@ public:
     void begin(const std::string &version, const std::string &when);
     // The closing state line; then nothing more is written.
     void finish();
-
-    bool stopped() const { return m_stopped; }
 
     void keyDown(const display::Form &form, const display::PictureBox *control, int keyCode, int shift) override;
     void timerEvent(const display::Form &form, const display::Timer &timer) override;

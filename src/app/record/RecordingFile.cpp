@@ -5,10 +5,14 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,25 +30,115 @@ QString targetOf(const QString &path)
     return path;
 }
 
-std::string whyNotCreated(int errorNumber, const QString &path)
+std::string folderOf(const QString &path)
 {
-    const std::string folder = QDir::toNativeSeparators(QFileInfo(path).path()).toStdString();
+    return QDir::toNativeSeparators(QFileInfo(path).path()).toStdString();
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat info{};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What keeps a file or folder from being replaced or changed, as the
+// kernel reports it for any file system: its flags, and whether something
+// is mounted on it.
+struct Locks
+{
+    bool immutable = false;
+    bool appendOnly = false;
+    bool mountedOn = false;
+};
+
+Locks locksOf(const std::string &path)
+{
+    struct statx info{};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BASIC_STATS, &info) != 0)
+        return {};
+    const auto has = [&info](std::uint64_t attribute) {
+        return (info.stx_attributes_mask & attribute) != 0 && (info.stx_attributes & attribute) != 0;
+    };
+    return {has(STATX_ATTR_IMMUTABLE), has(STATX_ATTR_APPEND), has(STATX_ATTR_MOUNT_ROOT)};
+}
+
+// What would keep the finished recording from replacing `target` in
+// `folder`, as far as the system can tell before the session.
+std::optional<std::string> whyNotReplaceable(const std::string &target, const std::string &folder, bool exists)
+{
+    const Locks folderLocks = locksOf(folder);
+    if (folderLocks.immutable)
+        return "the folder " + folder + " is marked immutable: nothing in it can change";
+    // New names may be added there, but none taken away, and a rename
+    // takes one away.
+    if (folderLocks.appendOnly)
+        return "the folder " + folder
+               + " is marked append-only: the finished recording could not be renamed into place";
+    if (!exists)
+        return std::nullopt;
+    const Locks fileLocks = locksOf(target);
+    if (fileLocks.immutable)
+        return "it is marked immutable, so it cannot be replaced";
+    if (fileLocks.appendOnly)
+        return "it is marked append-only, so it cannot be replaced";
+    if (fileLocks.mountedOn)
+        return "something is mounted on it, so it cannot be replaced";
+    // In a sticky folder (such as /tmp) only the owner of a file or of the
+    // folder may replace it; root may replace anything.
+    struct stat file{};
+    struct stat dir{};
+    const uid_t me = ::geteuid();
+    if (me != 0 && ::stat(target.c_str(), &file) == 0 && ::stat(folder.c_str(), &dir) == 0
+        && (dir.st_mode & S_ISVTX) != 0 && file.st_uid != me && dir.st_uid != me)
+        return "it belongs to another user, and in the folder " + folder
+               + " only a file's owner may replace it";
+    return std::nullopt;
+}
+
+std::string whyNotCreated(int errorNumber, const std::string &folder)
+{
     switch (errorNumber) {
     case ENOENT:
     case ENOTDIR:
+        // /proc and the like are folders that make no files of their own.
+        if (isFolder(folder))
+            return "the folder " + folder + " takes no new files";
         return "there is no folder " + folder;
     case EACCES:
     case EPERM:
+        if (::access(folder.c_str(), W_OK | X_OK) == 0)
+            return "the folder " + folder + " takes no new files";
         return "no permission to write in " + folder;
+    case EROFS:
+        return "the folder " + folder + " is on a read-only file system";
     default:
         return std::strerror(errorNumber);
     }
+}
+
+// What the umask gives a saved file. It is read from /proc rather than
+// set and set back with umask(), which would leave the process without its
+// umask for a moment while Qt's threads may make files of their own.
+// Without /proc the recording stays private to the user.
+mode_t modeForNewFiles()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            char *end = nullptr;
+            const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+            if (end != line.c_str() + 6)
+                return static_cast<mode_t>(0666 & ~mask);
+        }
+    }
+    return 0600;
 }
 
 } // namespace
 
 RecordingFile::RecordingFile(const std::string &path)
     : m_path(path)
+    , m_newFileMode(modeForNewFiles())
 {
     if (path.empty())
         throw RecordError("cannot record: no file name given");
@@ -56,6 +150,9 @@ RecordingFile::RecordingFile(const std::string &path)
     if (info.exists() && !info.isFile())
         throw RecordError(prefix + "it is not a plain file");
     m_path = target.toStdString();
+    const std::string folder = folderOf(target);
+    if (const auto why = whyNotReplaceable(m_path, folder, info.exists()))
+        throw RecordError(prefix + *why);
     // mkstemps makes a name nobody else has and opens it for us alone.
     std::vector<char> name(m_path.begin(), m_path.end());
     const std::string suffix = ".XXXXXX.part";
@@ -63,7 +160,7 @@ RecordingFile::RecordingFile(const std::string &path)
     name.push_back('\0');
     m_fd = ::mkstemps(name.data(), 5);
     if (m_fd < 0)
-        throw RecordError(prefix + whyNotCreated(errno, target));
+        throw RecordError(prefix + whyNotCreated(errno, folder));
     m_partPath = name.data();
 }
 
@@ -111,7 +208,8 @@ bool RecordingFile::flush()
 void RecordingFile::failWrite(int errorNumber, std::size_t bytesWritten)
 {
     m_failed = true;
-    m_error = "cannot write the recording " + m_path + ": " + std::strerror(errorNumber);
+    m_writeReason = std::strerror(errorNumber);
+    m_error = "cannot write the recording " + m_path + ": " + m_writeReason;
     const std::size_t lineEnd = m_buffer.rfind('\n', bytesWritten == 0 ? 0 : bytesWritten - 1);
     const std::size_t whole = (bytesWritten == 0 || lineEnd == std::string::npos) ? 0 : lineEnd + 1;
     const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
@@ -123,23 +221,41 @@ void RecordingFile::failWrite(int errorNumber, std::size_t bytesWritten)
     m_buffer.clear();
 }
 
+mode_t RecordingFile::finalMode() const
+{
+    // Only the permission bits: a set-user-ID bit has no business on a
+    // recording the game wrote.
+    struct stat old{};
+    if (::stat(m_path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        return old.st_mode & 0777;
+    return m_newFileMode;
+}
+
 bool RecordingFile::commit()
 {
     if (m_committed || m_fd < 0)
-        return !m_failed;
-    const bool written = flush();
-    const bool closed = ::close(m_fd) == 0;
+        return m_committed && m_error.empty();
+    flush();
+    // A file system without permissions refuses; the file stays private.
+    ::fchmod(m_fd, finalMode());
+    if (::close(m_fd) != 0 && !m_failed) {
+        m_failed = true;
+        m_writeReason = std::strerror(errno);
+    }
     m_fd = -1;
-    if (!closed && written)
-        m_error = "cannot write the recording " + m_path + ": " + std::strerror(errno);
+    m_committed = true; // from here on the part file is kept, whatever happens
+    std::string what = m_failed ? "the recording is not complete (" + m_writeReason + ")" : "";
     if (::rename(m_partPath.c_str(), m_path.c_str()) != 0) {
-        m_error = "cannot put the recording in place as " + m_path + ": " + std::strerror(errno)
-                  + "; it is in " + m_partPath;
-        m_committed = true; // keep what there is
+        const int renameError = errno;
+        what += (m_failed ? " and" : "the recording") + std::string(" could not be put in place as ") + m_path
+                + " (" + std::strerror(renameError) + ")";
+        m_error = what + ": what was written is in " + m_partPath;
         return false;
     }
-    m_committed = true;
-    return written && closed;
+    if (!m_failed)
+        return true;
+    m_error = what + ": what was written is in " + m_path;
+    return false;
 }
 
 } // namespace record

@@ -90,6 +90,33 @@ TEST_P(ReadsACommand, WithAllItsWords)
     EXPECT_EQ(command->path, want.path);
 }
 
+// What a recording writes, the replay reads back as the same command; a
+// line already in the written form is written again as it was.
+TEST_P(ReadsACommand, AndWritesItsOwnLineThatReadsBackTheSame)
+{
+    const replay::Command &command = GetParam().expected;
+    const std::string written = command.line();
+    const replay::ParsedLine parsed = replay::parseLine(written);
+    const auto *back = std::get_if<replay::Command>(&parsed);
+    ASSERT_NE(back, nullptr) << written;
+    EXPECT_EQ(*back, command) << written;
+    const std::string given = GetParam().line;
+    if (given.find_first_of("\t\r") == std::string::npos && given.find("  ") == std::string::npos) {
+        EXPECT_EQ(written, given);
+    }
+}
+
+TEST(Command, SaysWhetherItWritesFiles)
+{
+    EXPECT_TRUE(replay::Command::exportTo("pictures").writesFiles());
+    EXPECT_TRUE(replay::Command::screenshot(replay::WindowName::Menu, "a.png").writesFiles());
+    for (const replay::Command &command :
+         {replay::Command::key(replay::WindowName::Menu, 13), replay::Command::tick(replay::TimerName::OneSec),
+          replay::Command::resize(1, 1), replay::Command::close(replay::WindowName::Play),
+          replay::Command::click(replay::Control::pBar), replay::Command::state()})
+        EXPECT_FALSE(command.writesFiles()) << command.line();
+}
+
 using W = replay::WindowName;
 using T = replay::TimerName;
 

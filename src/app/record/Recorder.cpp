@@ -14,10 +14,7 @@ namespace {
 
 std::string keyLine(replay::WindowName window, int keyCode, int shift)
 {
-    std::string line = "key " + std::string(replay::scriptWord(window)) + " " + std::to_string(keyCode);
-    if (shift != 0)
-        line += " " + std::to_string(shift);
-    return line;
+    return replay::Command::key(window, keyCode, shift).line();
 }
 
 } // namespace
@@ -87,7 +84,7 @@ void Recorder::resized(const display::Form &form, QSize clientSize)
         return;
     nextEvent();
     m_playSize = clientSize;
-    write("resize " + std::to_string(clientSize.width()) + " " + std::to_string(clientSize.height()));
+    write(replay::Command::resize(clientSize.width(), clientSize.height()).line());
 }
 
 void Recorder::focusClicked(const display::Form &form, const display::PictureBox &control)
@@ -96,8 +93,7 @@ void Recorder::focusClicked(const display::Form &form, const display::PictureBox
         return;
     nextEvent();
     const replay::Control clicked = &control == m_window.level()->pBar() ? replay::Control::pBar : replay::Control::Picture1;
-    write("click " + std::string(replay::scriptWord(replay::WindowName::Play)) + " "
-          + std::string(replay::scriptWord(clicked)));
+    write(replay::Command::click(clicked).line());
 }
 
 void Recorder::closed(const display::Form &form)
@@ -106,11 +102,11 @@ void Recorder::closed(const display::Form &form)
         return;
     nextEvent();
     if (isMenu(form)) {
-        holdMenuLine("close menu");
+        holdMenuLine(replay::Command::close(replay::WindowName::Menu).line());
         return;
     }
     if (isPlay(form)) {
-        write("close play");
+        write(replay::Command::close(replay::WindowName::Play).line());
         // The next opening starts with the size the window opens with.
         m_playSize.reset();
         flush();
@@ -157,17 +153,17 @@ void Recorder::finish()
     if (m_platform.programEnd().ended() && m_held) {
         // The held line ended the game: the state is the one before it.
         write("# " + m_stateBeforeHeld);
-        write("state");
+        write(replay::Command::state().line());
         write(*m_held);
     } else if (m_platform.programEnd().ended()) {
         // An error left one of the game's handlers; the replay says so.
         write("# ended");
-        write("state");
+        write(replay::Command::state().line());
     } else {
         if (m_held)
             write(*m_held);
         write("# " + stateNow());
-        write("state");
+        write(replay::Command::state().line());
     }
     m_held.reset();
     m_finished = true;
@@ -178,11 +174,9 @@ void Recorder::writeRun()
 {
     if (!m_run)
         return;
-    std::string line = "tick " + std::string(replay::scriptWord(m_run->timer));
-    if (m_run->count > 1)
-        line += " " + std::to_string(m_run->count);
+    const replay::Command run = replay::Command::tick(m_run->timer, m_run->count);
     m_run.reset();
-    write(line);
+    write(run.line());
 }
 
 void Recorder::write(const std::string &line)

@@ -105,52 +105,45 @@ ParsedLine parseKey(const Words &words)
 {
     if (words.size() < 3 || words.size() > 4)
         return SyntaxError{"key needs a window (menu or play), a key code and an optional shift state"};
-    Command command;
-    command.kind = Command::Kind::Key;
     const auto window = windowNamed(words[1]);
     if (!window)
         return SyntaxError{"key: no window named " + quoted(words[1]) + " (menu or play)"};
-    command.window = *window;
     const auto code = wholeNumber<long>(words[2]);
     if (!code || *code < 0 || *code > 65535)
         return SyntaxError{"key: the key code " + quoted(words[2]) + " is not a number from 0 to 65535"};
-    command.keyCode = static_cast<int>(*code);
+    long shift = 0;
     if (words.size() == 4) {
         // Bits 1 Shift, 2 Ctrl, 4 Alt: all a keyboard can hold down.
-        const auto shift = wholeNumber<long>(words[3]);
-        if (!shift || *shift < 0 || *shift > 7)
+        const auto bits = wholeNumber<long>(words[3]);
+        if (!bits || *bits < 0 || *bits > 7)
             return SyntaxError{"key: the shift state " + quoted(words[3]) + " is not a number from 0 to 7"};
-        command.shift = static_cast<int>(*shift);
+        shift = *bits;
     }
-    return command;
+    return Command::key(*window, static_cast<int>(*code), static_cast<int>(shift));
 }
 
 ParsedLine parseTick(const Words &words)
 {
     if (words.size() < 2 || words.size() > 3)
         return SyntaxError{"tick needs one timer, instant or onesec, and an optional number of events"};
-    Command command;
-    command.kind = Command::Kind::Tick;
     const auto timer = named(TimerWords, words[1]);
     if (!timer)
         return SyntaxError{"tick: no timer named " + quoted(words[1]) + " (instant or onesec)"};
-    command.timer = *timer;
+    long count = 1;
     if (words.size() == 3) {
-        const auto count = wholeNumber<long>(words[2]);
-        if (!count || *count < 1 || *count > MaxTickRun)
+        const auto events = wholeNumber<long>(words[2]);
+        if (!events || *events < 1 || *events > MaxTickRun)
             return SyntaxError{"tick: the number of events " + quoted(words[2]) + " is not a number from 1 to "
                                + std::to_string(MaxTickRun)};
-        command.count = static_cast<int>(*count);
+        count = *events;
     }
-    return command;
+    return Command::tick(*timer, static_cast<int>(count));
 }
 
 ParsedLine parseResize(const Words &words)
 {
     if (words.size() != 3)
         return SyntaxError{"resize needs the play window's client width and height in pixels"};
-    Command command;
-    command.kind = Command::Kind::Resize;
     const auto width = wholeNumber<long>(words[1]);
     const auto height = wholeNumber<long>(words[2]);
     for (const auto &[value, word, what] :
@@ -160,9 +153,7 @@ ParsedLine parseResize(const Words &words)
                                + " is not a whole number of pixels from 0 to " + std::to_string(MaxResizePixels)};
         }
     }
-    command.width = static_cast<int>(*width);
-    command.height = static_cast<int>(*height);
-    return command;
+    return Command::resize(static_cast<int>(*width), static_cast<int>(*height));
 }
 
 ParsedLine parseClose(const Words &words)
@@ -172,24 +163,17 @@ ParsedLine parseClose(const Words &words)
     const auto window = windowNamed(words[1]);
     if (!window)
         return SyntaxError{"close: no window named " + quoted(words[1]) + " (menu or play)"};
-    Command command;
-    command.kind = Command::Kind::Close;
-    command.window = *window;
-    return command;
+    return Command::close(*window);
 }
 
 ParsedLine parseClick(const Words &words)
 {
     if (words.size() != 3 || words[1] != "play")
         return SyntaxError{"click needs the play window and a control, Picture1 or pBar"};
-    Command command;
-    command.kind = Command::Kind::Click;
-    command.window = WindowName::Play;
     const auto control = named(ControlWords, words[2]);
     if (!control)
         return SyntaxError{"click: no control named " + quoted(words[2]) + " (Picture1 or pBar)"};
-    command.control = *control;
-    return command;
+    return Command::click(*control);
 }
 
 ParsedLine parseExport(const Words &words)
@@ -198,10 +182,7 @@ ParsedLine parseExport(const Words &words)
         return SyntaxError{"export needs one folder (a path without blanks)"};
     if (const std::string why = unwritableName(words[1]); !why.empty())
         return SyntaxError{"export: the folder name " + why + "; it cannot be written as given"};
-    Command command;
-    command.kind = Command::Kind::Export;
-    command.path = std::string(words[1]);
-    return command;
+    return Command::exportTo(std::string(words[1]));
 }
 
 ParsedLine parseScreenshot(const Words &words)
@@ -213,11 +194,7 @@ ParsedLine parseScreenshot(const Words &words)
         return SyntaxError{"screenshot: no window named " + quoted(words[1]) + " (menu or play)"};
     if (const std::string why = unwritableName(words[2]); !why.empty())
         return SyntaxError{"screenshot: the file name " + why + "; it cannot be written as given"};
-    Command command;
-    command.kind = Command::Kind::Screenshot;
-    command.window = *window;
-    command.path = std::string(words[2]);
-    return command;
+    return Command::screenshot(*window, std::string(words[2]));
 }
 
 } // namespace
@@ -235,6 +212,101 @@ std::string_view scriptWord(TimerName timer)
 std::string_view scriptWord(Control control)
 {
     return wordOf(ControlWords, control);
+}
+
+Command Command::key(WindowName window, int keyCode, int shift)
+{
+    Command command;
+    command.kind = Kind::Key;
+    command.window = window;
+    command.keyCode = keyCode;
+    command.shift = shift;
+    return command;
+}
+
+Command Command::tick(TimerName timer, int count)
+{
+    Command command;
+    command.kind = Kind::Tick;
+    command.timer = timer;
+    command.count = count;
+    return command;
+}
+
+Command Command::resize(int width, int height)
+{
+    Command command;
+    command.kind = Kind::Resize;
+    command.width = width;
+    command.height = height;
+    return command;
+}
+
+Command Command::close(WindowName window)
+{
+    Command command;
+    command.kind = Kind::Close;
+    command.window = window;
+    return command;
+}
+
+Command Command::click(Control control)
+{
+    Command command;
+    command.kind = Kind::Click;
+    command.window = WindowName::Play;
+    command.control = control;
+    return command;
+}
+
+Command Command::state()
+{
+    return Command{};
+}
+
+Command Command::exportTo(std::string folder)
+{
+    Command command;
+    command.kind = Kind::Export;
+    command.path = std::move(folder);
+    return command;
+}
+
+Command Command::screenshot(WindowName window, std::string file)
+{
+    Command command;
+    command.kind = Kind::Screenshot;
+    command.window = window;
+    command.path = std::move(file);
+    return command;
+}
+
+std::string Command::line() const
+{
+    const auto words = [](auto... parts) {
+        std::string text;
+        ((text += (text.empty() ? "" : " "), text += parts), ...);
+        return text;
+    };
+    switch (kind) {
+    case Kind::Key:
+        return words("key", scriptWord(window), std::to_string(keyCode)) + (shift != 0 ? " " + std::to_string(shift) : "");
+    case Kind::Tick:
+        return words("tick", scriptWord(timer)) + (count != 1 ? " " + std::to_string(count) : "");
+    case Kind::Resize:
+        return words("resize", std::to_string(width), std::to_string(height));
+    case Kind::Close:
+        return words("close", scriptWord(window));
+    case Kind::Click:
+        return words("click", scriptWord(WindowName::Play), scriptWord(control));
+    case Kind::State:
+        return "state";
+    case Kind::Export:
+        return words("export", path);
+    case Kind::Screenshot:
+        return words("screenshot", scriptWord(window), path);
+    }
+    return {};
 }
 
 bool Command::needsPlay() const
@@ -275,9 +347,7 @@ ParsedLine parseLine(std::string_view line)
     if (verb == "state") {
         if (words.size() != 1)
             return SyntaxError{"state takes no words after it"};
-        Command command;
-        command.kind = Command::Kind::State;
-        return command;
+        return Command::state();
     }
     if (verb == "export")
         return parseExport(words);

@@ -42,6 +42,22 @@ struct Command
     int height = 0;
     std::string path;
 
+    // Each kind of command, made as a script line would give it.
+    static Command key(WindowName window, int keyCode, int shift = 0);
+    static Command tick(TimerName timer, int count = 1);
+    static Command resize(int width, int height);
+    static Command close(WindowName window);
+    static Command click(Control control);
+    static Command state();
+    static Command exportTo(std::string folder);
+    static Command screenshot(WindowName window, std::string file);
+
+    // The script line that gives this command: parseLine() reads it back as
+    // the same command, and the recorder writes it.
+    std::string line() const;
+
+    bool operator==(const Command &) const = default;
+
     // Whether carrying it out needs the play window to be open.
     bool needsPlay() const;
     // Whether it writes files (export, screenshot): only a script of one's

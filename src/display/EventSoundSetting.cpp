@@ -159,6 +159,13 @@ EventSoundSetting::Source::~Source()
     for (const guint subscription : {propertyChanged, propertyRemoved, ownerChanged})
         if (subscription)
             g_dbus_connection_signal_unsubscribe(bus.get(), subscription);
+    settings.reset();
+    bus.reset();
+    // Announcements still waiting are taken now, with nobody listening any
+    // more: they hold references to what announced them, and newer GLibs
+    // to the context too.
+    while (g_main_context_iteration(context.get(), FALSE)) {
+    }
 }
 
 void EventSoundSetting::Source::watchGSettings(const char *schemaId)

@@ -160,6 +160,10 @@ TEST_P(GnomeSettingChangesOf, AreTakenAsAnnounced)
     EXPECT_EQ(setting.theme(), change.themeBefore);
     EXPECT_TRUE(follows(setting, change.eventSoundsAfter, change.themeAfter))
         << "holds " << setting.enabled() << " " << setting.theme();
+
+    // The setting ends with a change still waiting for it: the sanitizer
+    // build sees whether anything of it is left behind or touched later.
+    setGnomeSound(change.eventSoundsBefore, change.themeBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GnomeSettingChangesOf,

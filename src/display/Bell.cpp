@@ -138,7 +138,8 @@ void runBell(std::shared_ptr<Bell::Shared> shared)
             shared->wake.notify_all();
         }
     }
-    // The connections close without the lock; nobody waits on it for them.
+    // The setting's watch and the sound server's connection end without
+    // the lock.
     lock.unlock();
 }
 

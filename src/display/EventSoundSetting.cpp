@@ -122,12 +122,14 @@ void onXfconfProperty(GDBusConnection *, const gchar *, const gchar *, const gch
     auto *source = static_cast<EventSoundSetting::Source *>(data);
     const gchar *channel = nullptr;
     const gchar *property = nullptr;
-    if (std::strcmp(signal, "PropertyChanged") == 0 && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) {
+    const bool changed = std::strcmp(signal, "PropertyChanged") == 0;
+    if (changed && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssv)"))) {
         GVariant *value = nullptr;
         g_variant_get(parameters, "(&s&sv)", &channel, &property, &value);
         const VariantPtr owned(value);
         source->takeXfconf(property, value);
-    } else if (std::strcmp(signal, "PropertyRemoved") == 0 && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ss)"))) {
+    } else if (!changed && g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ss)"))) {
+        // PropertyRemoved: the default again.
         g_variant_get(parameters, "(&s&s)", &channel, &property);
         source->takeXfconf(property, nullptr);
     }

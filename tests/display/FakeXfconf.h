@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Xfce's settings daemon as the bell meets it, for tests: a session bus of
-// the test's own (dbus-daemon, started by GLib's GTestDBus) and on it a
-// stand-in for xfconf that answers GetProperty from what the test set,
-// counts the questions, and announces changes as xfconf does.
+// Xfce's settings daemon as the bell meets it, for tests: on a session bus
+// of the test's own (PrivateSessionBus.h), a stand-in for xfconf that
+// answers GetProperty from what the test set, counts the questions, and
+// announces changes as xfconf does.
+
+#include "PrivateSessionBus.h"
 
 #include <gio/gio.h>
 
@@ -14,36 +16,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-
-// While it lives, DBUS_SESSION_BUS_ADDRESS names a bus of the test's own.
-class PrivateSessionBus
-{
-public:
-    PrivateSessionBus()
-        : m_bus(g_test_dbus_new(G_TEST_DBUS_NONE))
-    {
-        const gchar *before = g_getenv("DBUS_SESSION_BUS_ADDRESS");
-        m_hadAddress = before != nullptr;
-        m_previousAddress = before ? before : "";
-        g_test_dbus_up(m_bus);
-    }
-    ~PrivateSessionBus()
-    {
-        g_test_dbus_down(m_bus);
-        g_object_unref(m_bus);
-        if (m_hadAddress)
-            g_setenv("DBUS_SESSION_BUS_ADDRESS", m_previousAddress.c_str(), TRUE);
-    }
-    PrivateSessionBus(const PrivateSessionBus &) = delete;
-    PrivateSessionBus &operator=(const PrivateSessionBus &) = delete;
-
-    std::string address() const { return g_test_dbus_get_bus_address(m_bus); }
-
-private:
-    GTestDBus *m_bus;
-    bool m_hadAddress = false;
-    std::string m_previousAddress;
-};
 
 // The stand-in for xfconf, serving its channel xsettings on its own thread.
 class FakeXfconf

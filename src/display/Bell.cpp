@@ -7,9 +7,9 @@
 #include <QObject>
 #include <canberra.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 namespace display {
@@ -20,23 +20,24 @@ struct Bell::Shared
     std::condition_variable wake;
     bool pending = false;
     bool stopping = false;
-    bool done = false;
-    // Called with the mutex held and only while not stopping.
-    std::function<void()> unheard;
+    // The thread is ringing: the bell's end does not wait for it then.
+    bool ringing = false;
+    // The thread is handing a call of `unheard` to the receiver, which must
+    // live until it is done: the bell's end waits for this moment.
+    bool telling = false;
+    // Lives on the thread that made the bell; the bell's thread hands it
+    // calls only while not stopping.
+    QObject *receiver = nullptr;
 
-    // Read on the thread that made the bell; the bell's thread only reads
-    // these copies.
+    // Set before the thread starts and never changed: the thread reads
+    // them without the lock.
+    std::function<void()> unheard;
     std::string applicationName;
     std::string applicationId;
     std::string currentDesktops;
 };
 
 namespace {
-
-// How long the bell's end waits for its thread, which at most closes the
-// connection to the sound server then. Only a server that never answers
-// holds it longer.
-constexpr std::chrono::seconds EndingPatience{1};
 
 struct ContextCloser
 {
@@ -78,42 +79,68 @@ bool playBell(ca_context *context, const std::string &theme)
 
 enum class Outcome { Played, Silenced, Unheard };
 
+// What the bell's thread keeps from one ring to the next: the desktop's
+// setting, read at the first ring and followed from then on, and the
+// connection to the sound server.
+struct Ringer
+{
+    std::optional<EventSoundSetting> setting;
+    Context context;
+};
+
 // One ring: the desktop's setting, then the sound. A connection that could
 // not play is dropped, so the next ring finds a server that has come back
 // or started since.
-Outcome ringOnce(Bell::Shared &shared, Context &context)
+Outcome ringOnce(const Bell::Shared &shared, Ringer &ringer)
 {
-    const EventSoundSetting setting = EventSoundSetting::read(shared.currentDesktops);
-    if (!setting.enabled)
+    if (ringer.setting)
+        ringer.setting->follow();
+    else
+        ringer.setting.emplace(shared.currentDesktops);
+    if (!ringer.setting->enabled())
         return Outcome::Silenced;
-    if (!context)
-        context = openContext(shared.applicationName, shared.applicationId);
-    if (context && playBell(context.get(), setting.theme))
+    if (!ringer.context)
+        ringer.context = openContext(shared.applicationName, shared.applicationId);
+    if (ringer.context && playBell(ringer.context.get(), ringer.setting->theme()))
         return Outcome::Played;
-    context.reset();
+    ringer.context.reset();
     return Outcome::Unheard;
+}
+
+// Hands a call of `unheard` to the receiver's thread; called without the
+// lock while `telling` keeps the receiver alive.
+void tell(const Bell::Shared &shared, QObject *receiver)
+{
+    QMetaObject::invokeMethod(receiver, [unheard = shared.unheard] { unheard(); }, Qt::QueuedConnection);
 }
 
 void runBell(std::shared_ptr<Bell::Shared> shared)
 {
-    Context context;
+    Ringer ringer;
     std::unique_lock lock(shared->mutex);
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->pending || shared->stopping; });
         if (shared->stopping)
             break;
         shared->pending = false;
+        shared->ringing = true;
         lock.unlock();
-        const Outcome outcome = ringOnce(*shared, context);
+        const Outcome outcome = ringOnce(*shared, ringer);
         lock.lock();
-        if (outcome == Outcome::Unheard && !shared->stopping && shared->unheard)
-            shared->unheard();
+        shared->ringing = false;
+        if (outcome == Outcome::Unheard && !shared->stopping && shared->receiver) {
+            shared->telling = true;
+            QObject *receiver = shared->receiver;
+            lock.unlock();
+            tell(*shared, receiver);
+            lock.lock();
+            shared->telling = false;
+            shared->wake.notify_all();
+        }
     }
+    // The setting's watch and the sound server's connection end without
+    // the lock.
     lock.unlock();
-    context.reset();
-    lock.lock();
-    shared->done = true;
-    shared->wake.notify_all();
 }
 
 } // namespace
@@ -121,16 +148,13 @@ void runBell(std::shared_ptr<Bell::Shared> shared)
 Bell::Bell(std::function<void()> unheard)
     : m_shared(std::make_shared<Shared>())
     , m_receiver(std::make_unique<QObject>())
-    , m_unheard(std::move(unheard))
 {
     m_shared->applicationName = QGuiApplication::applicationDisplayName().toStdString();
     m_shared->applicationId = QGuiApplication::desktopFileName().toStdString();
     m_shared->currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
-    if (m_unheard) {
-        QObject *receiver = m_receiver.get();
-        m_shared->unheard = [receiver, this] {
-            QMetaObject::invokeMethod(receiver, [this] { m_unheard(); }, Qt::QueuedConnection);
-        };
+    if (unheard) {
+        m_shared->unheard = std::move(unheard);
+        m_shared->receiver = m_receiver.get();
     }
 }
 
@@ -140,13 +164,17 @@ Bell::~Bell()
         return;
     std::unique_lock lock(m_shared->mutex);
     m_shared->stopping = true;
+    m_shared->receiver = nullptr;
     m_shared->wake.notify_all();
-    if (m_shared->wake.wait_for(lock, EndingPatience, [&] { return m_shared->done; })) {
-        lock.unlock();
-        m_thread.join();
-    } else {
+    // A call on its way to the receiver is a moment's work, and the
+    // receiver goes with the bell.
+    m_shared->wake.wait(lock, [&] { return !m_shared->telling; });
+    const bool ringing = m_shared->ringing;
+    lock.unlock();
+    if (ringing)
         m_thread.detach();
-    }
+    else
+        m_thread.join();
 }
 
 void Bell::ring()

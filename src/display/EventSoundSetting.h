@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,36 @@ namespace display {
 // A setting that is missing (no such schema or key, no xfconf, a value of
 // another type) leaves the default: sounds on, the theme the sound library
 // picks. Reading never fails and never prints.
+//
+// The setting is read once, when the object is made, and then followed:
+// the desktop announces each change (GSettings' changed signal, xfconf's
+// PropertyChanged and PropertyRemoved on the bus, xfconf's own start), and
+// follow() takes the changes announced since its last call without asking
+// anyone again. The announcements wait in a main context of the object's
+// own, so it needs no event loop; it may be made and used on any thread,
+// one thread at a time.
 class EventSoundSetting
 {
 public:
-    bool enabled = true;
-    std::string theme; // empty: the sound library's default theme
-
     // currentDesktops: XDG_CURRENT_DESKTOP, a colon-separated list.
-    static EventSoundSetting read(std::string_view currentDesktops);
+    explicit EventSoundSetting(std::string_view currentDesktops);
+    ~EventSoundSetting();
+    EventSoundSetting(const EventSoundSetting &) = delete;
+    EventSoundSetting &operator=(const EventSoundSetting &) = delete;
+
+    // Takes the changes the desktop has announced since the last call.
+    void follow();
+
+    bool enabled() const;
+    // Empty: the sound library's default theme.
+    const std::string &theme() const;
+
+    // The setting as last heard, where the desktop keeps it and how its
+    // changes arrive (EventSoundSetting.cpp).
+    struct Source;
+
+private:
+    std::unique_ptr<Source> m_source;
 };
 
 } // namespace display

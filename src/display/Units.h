@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "DisplayError.h"
+
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace display {
 
@@ -17,9 +23,21 @@ inline constexpr float twipsFromPixels(double pixels)
 
 // Rounds a real coordinate to the nearest whole pixel, halves to the even
 // one, so that places at half pixels do not all drift the same way.
+//
+// A place or size the window system could not hold is refused: X11 counts
+// its pixels in 16 bits, and with both ends of a rectangle in that range
+// its sums stay far from the limits of an int. Not a number is refused
+// too, as the comparison below is false for it.
 inline int roundToPixel(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min()
+          && rounded <= std::numeric_limits<std::int16_t>::max())) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        throw DisplayError("there is no pixel at " + std::string(text, end));
+    }
+    return static_cast<int>(rounded);
 }
 
 inline int pixelsFromTwips(double twips)

@@ -6,6 +6,8 @@
 // thread that made it.
 #include "display/Bell.h"
 
+#include "FakeXfconf.h"
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,7 +18,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <gio/gio.h>
+
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -121,4 +126,78 @@ TEST_F(BellWithoutServer, ServerThatNeverAnswersHoldsNeitherRingNorEnd)
 
     EXPECT_EQ(unheard, 0) << "the bell gave up on a server that is still connecting";
     EXPECT_EQ(said, "");
+}
+
+namespace {
+
+// GNOME's switch for event sounds, as its sound panel writes it.
+void setGnomeEventSounds(bool on)
+{
+    GSettings *settings = g_settings_new("org.gnome.desktop.sound");
+    g_settings_set_boolean(settings, "event-sounds", on);
+    g_object_unref(settings);
+}
+
+// Rings until the bell has given up on the missing server once more than
+// `before` times: only a bell that plays calls `unheard`.
+bool ringUntilUnheard(display::Bell &bell, const int &unheard, int before)
+{
+    return QTest::qWaitFor(
+        [&] {
+            bell.ring();
+            return unheard > before;
+        },
+        60000);
+}
+
+} // namespace
+
+// The desktop switches event sounds on while the game runs: the bell
+// follows at once, however often it rings, without asking the desktop
+// again at each ring.
+TEST_F(BellWithoutServer, FollowsXfcesSwitchWithoutAskingAtEveryRing)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "XFCE");
+    const PrivateSessionBus bus;
+    FakeXfconf xfconf(bus.address(), {{FakeXfconf::Enabled, g_variant_new_boolean(FALSE)}});
+    ASSERT_TRUE(xfconf.serving());
+    int unheard = 0;
+    {
+        display::Bell bell([&] { ++unheard; });
+        bell.ring();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return xfconf.reads() == 2; }, 60000)) << "the first ring reads the setting";
+
+        xfconf.set(FakeXfconf::Enabled, g_variant_new_boolean(TRUE));
+        EXPECT_TRUE(ringUntilUnheard(bell, unheard, 0)) << "the bell did not follow the switch";
+        EXPECT_TRUE(ringUntilUnheard(bell, unheard, unheard));
+    }
+    EXPECT_EQ(xfconf.reads(), 2) << "the bell asked xfconf again instead of following it";
+}
+
+TEST_F(BellWithoutServer, FollowsGnomesSwitch)
+{
+    setGnomeEventSounds(false);
+    int unheard = 0;
+    {
+        display::Bell bell([&] { ++unheard; });
+        bell.ring();
+        setGnomeEventSounds(true);
+        EXPECT_TRUE(ringUntilUnheard(bell, unheard, 0)) << "the bell did not follow the switch";
+    }
+    setGnomeEventSounds(true);
+}
+
+// A bell that ends as it rings calls nothing afterwards: the call that was
+// on its way goes with it.
+TEST_F(BellWithoutServer, CallsNothingOnceItIsGone)
+{
+    auto unheard = std::make_shared<int>(0);
+    for (int round = 0; round < 20; ++round) {
+        display::Bell bell([unheard] { ++*unheard; });
+        bell.ring();
+    }
+    // The calls still queued are the ones that must not come.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(*unheard, 0);
 }

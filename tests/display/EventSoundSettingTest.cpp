@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The desktop's setting for event sounds, read from GSettings as the
-// desktop keeps it. The tests run with GSettings' memory back end, chosen
-// before anything in the program asks for GSettings, so they write the
-// desktop's setting without touching the user's.
+// The desktop's setting for event sounds, read from GSettings or xfconf as
+// the desktop keeps it, and followed as the desktop announces its changes.
+// The tests run with GSettings' memory back end, chosen before anything in
+// the program asks for GSettings, so they write the desktop's setting
+// without touching the user's; xfconf is a stand-in on a bus of the test's
+// own (FakeXfconf.h).
 #include "display/EventSoundSetting.h"
 
 #include "CaseNames.h"
+#include "FakeXfconf.h"
 
+#include <QTest>
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -48,17 +54,19 @@ struct Desktop
     const char *absentSchema = nullptr; // the desktop's own, which must not be installed
 };
 
+// What must hold before a test writes GNOME's setting.
+void checkGnomeSoundIsTheTestsOwn()
+{
+    ASSERT_TRUE(memoryBackend);
+    ASSERT_STREQ(g_getenv("GSETTINGS_BACKEND"), "memory") << "the test would change the user's own settings";
+    ASSERT_TRUE(schemaInstalled(GnomeSound)) << "gsettings-desktop-schemas is missing: "
+                                                "run scripts/setup.sh --tests";
+}
+
 class EventSoundSettings : public ::testing::TestWithParam<Desktop>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(memoryBackend);
-        ASSERT_STREQ(g_getenv("GSETTINGS_BACKEND"), "memory")
-            << "the test would change the user's own settings";
-        ASSERT_TRUE(schemaInstalled(GnomeSound)) << "gsettings-desktop-schemas is missing: "
-                                                    "run scripts/setup.sh --tests";
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(checkGnomeSoundIsTheTestsOwn()); }
 };
 
 } // namespace
@@ -70,10 +78,10 @@ TEST_P(EventSoundSettings, FollowTheDesktopsOwnSetting)
         GTEST_SKIP() << desktop.absentSchema << " is installed here; the case needs a desktop without it";
     setGnomeSound(desktop.gnomeEventSounds, "ocean");
 
-    const auto setting = display::EventSoundSetting::read(desktop.currentDesktops);
+    const display::EventSoundSetting setting(desktop.currentDesktops);
 
-    EXPECT_EQ(setting.enabled, desktop.expectedEnabled);
-    EXPECT_EQ(setting.theme, desktop.expectedTheme);
+    EXPECT_EQ(setting.enabled(), desktop.expectedEnabled);
+    EXPECT_EQ(setting.theme(), desktop.expectedTheme);
 }
 
 // GNOME's setting holds on GNOME and wherever a desktop keeps none of its
@@ -99,10 +107,143 @@ TEST(EventSoundSetting, XfceWithoutSessionBusDefaultsToOn)
     g_unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setGnomeSound(false, "ocean");
 
-    const auto setting = display::EventSoundSetting::read("XFCE");
+    const display::EventSoundSetting setting("XFCE");
 
     if (hadBus)
         g_setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), TRUE);
-    EXPECT_TRUE(setting.enabled);
-    EXPECT_EQ(setting.theme, "");
+    EXPECT_TRUE(setting.enabled());
+    EXPECT_EQ(setting.theme(), "");
+}
+
+namespace {
+
+// Takes the announced changes until the setting holds what is expected.
+bool follows(display::EventSoundSetting &setting, bool enabled, const std::string &theme)
+{
+    return QTest::qWaitFor(
+        [&] {
+            setting.follow();
+            return setting.enabled() == enabled && setting.theme() == theme;
+        },
+        60000);
+}
+
+struct GnomeChange
+{
+    const char *name;
+    bool eventSoundsBefore;
+    const char *themeBefore;
+    bool eventSoundsAfter;
+    const char *themeAfter;
+};
+
+class GnomeSettingChangesOf : public ::testing::TestWithParam<GnomeChange>
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(checkGnomeSoundIsTheTestsOwn()); }
+};
+
+} // namespace
+
+TEST_P(GnomeSettingChangesOf, AreTakenAsAnnounced)
+{
+    const GnomeChange &change = GetParam();
+    setGnomeSound(change.eventSoundsBefore, change.themeBefore);
+    display::EventSoundSetting setting("GNOME");
+    ASSERT_EQ(setting.enabled(), change.eventSoundsBefore);
+    ASSERT_EQ(setting.theme(), change.themeBefore);
+
+    setGnomeSound(change.eventSoundsAfter, change.themeAfter);
+    // The change waits for follow(): the setting is not read again when
+    // asked, only when the desktop says it changed.
+    EXPECT_EQ(setting.enabled(), change.eventSoundsBefore);
+    EXPECT_EQ(setting.theme(), change.themeBefore);
+    EXPECT_TRUE(follows(setting, change.eventSoundsAfter, change.themeAfter))
+        << "holds " << setting.enabled() << " " << setting.theme();
+
+    // The setting ends with a change still waiting for it: the sanitizer
+    // build sees whether anything of it is left behind or touched later.
+    setGnomeSound(change.eventSoundsBefore, change.themeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GnomeSettingChangesOf,
+                         ::testing::Values(GnomeChange{"SwitchedOff", true, "ocean", false, "ocean"},
+                                           GnomeChange{"SwitchedOn", false, "ocean", true, "ocean"},
+                                           GnomeChange{"ThemeChanged", true, "ocean", true, "freedesktop"}),
+                         casenames::byName);
+
+namespace {
+
+// Xfce's setting as xfconf starts the cases: event sounds off, theme ocean.
+std::map<std::string, GVariant *> xfceSwitchedOff()
+{
+    return {{FakeXfconf::Enabled, g_variant_new_boolean(FALSE)},
+            {FakeXfconf::Theme, g_variant_new_string("ocean")}};
+}
+
+struct XfconfChange
+{
+    const char *name;
+    std::function<void(FakeXfconf &)> change;
+    bool expectedEnabled;
+    const char *expectedTheme;
+};
+
+class XfconfChanges : public ::testing::TestWithParam<XfconfChange>
+{
+};
+
+} // namespace
+
+TEST_P(XfconfChanges, AreTakenAsAnnouncedWithoutAskingAgain)
+{
+    const PrivateSessionBus bus;
+    FakeXfconf xfconf(bus.address(), xfceSwitchedOff());
+    ASSERT_TRUE(xfconf.serving());
+    display::EventSoundSetting setting("XFCE");
+    ASSERT_FALSE(setting.enabled());
+    ASSERT_EQ(setting.theme(), "ocean");
+    const int reads = xfconf.reads();
+    EXPECT_EQ(reads, 2) << "one question for each property";
+
+    GetParam().change(xfconf);
+    EXPECT_TRUE(follows(setting, GetParam().expectedEnabled, GetParam().expectedTheme))
+        << "holds " << setting.enabled() << " " << setting.theme();
+    EXPECT_EQ(xfconf.reads(), reads) << "xfconf was asked again instead of followed";
+}
+
+// A switch that goes away or holds another type is on, as when it was
+// never set; a change in another channel is not ours, which the later
+// change of the theme shows.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XfconfChanges,
+    ::testing::Values(
+        XfconfChange{"SwitchedOn", [](FakeXfconf &x) { x.set(FakeXfconf::Enabled, g_variant_new_boolean(TRUE)); },
+                     true, "ocean"},
+        XfconfChange{"ThemeChanged",
+                     [](FakeXfconf &x) { x.set(FakeXfconf::Theme, g_variant_new_string("freedesktop")); }, false,
+                     "freedesktop"},
+        XfconfChange{"SwitchRemovedIsOn", [](FakeXfconf &x) { x.remove(FakeXfconf::Enabled); }, true, "ocean"},
+        XfconfChange{"SwitchOfAnotherTypeIsOn",
+                     [](FakeXfconf &x) { x.set(FakeXfconf::Enabled, g_variant_new_string("false")); }, true,
+                     "ocean"},
+        XfconfChange{"ThemeRemoved", [](FakeXfconf &x) { x.remove(FakeXfconf::Theme); }, false, ""},
+        XfconfChange{"AnotherChannelIsNotOurs",
+                     [](FakeXfconf &x) {
+                         x.announce("xfwm4", FakeXfconf::Enabled, g_variant_new_boolean(TRUE));
+                         x.set(FakeXfconf::Theme, g_variant_new_string("freedesktop"));
+                     },
+                     false, "freedesktop"}),
+    casenames::byName);
+
+TEST(XfconfSetting, IsReadWhenXfconfStartsLater)
+{
+    const PrivateSessionBus bus;
+    display::EventSoundSetting setting("XFCE");
+    EXPECT_TRUE(setting.enabled()) << "no xfconf yet: the default";
+
+    FakeXfconf xfconf(bus.address(), xfceSwitchedOff());
+    ASSERT_TRUE(xfconf.serving());
+    EXPECT_TRUE(follows(setting, false, "ocean")) << "holds " << setting.enabled() << " " << setting.theme();
+    EXPECT_EQ(xfconf.reads(), 2);
 }

@@ -9,7 +9,9 @@
 #include "display/Timer.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -125,14 +127,42 @@ TEST_F(FormLifeCycle, EndingTheProgramRunsNoHandler)
     EXPECT_FALSE(form.isLoaded()) << "nothing opens after the end";
 }
 
+namespace {
+
+// Counts the title changes a window hears of: each is a request to the
+// window system, which the play window would otherwise make every tick.
+class TitleChanges : public QObject
+{
+public:
+    explicit TitleChanges(QObject &window) { window.installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
 TEST_F(FormLifeCycle, SettingTheSameCaptionAgainIsHarmless)
 {
     form.show();
     EXPECT_EQ(form.caption(), "Test");
+    TitleChanges titles(*form.widget());
     form.setCaption(" .1");
+    EXPECT_EQ(titles.count, 1) << "a new caption retitles the window once";
     form.setCaption(" .1");
+    EXPECT_EQ(titles.count, 1) << "the same caption again retitled the window";
     EXPECT_EQ(form.caption(), " .1");
     EXPECT_EQ(form.widget()->windowTitle(), QString(" .1"));
+    form.setCaption("Test");
+    EXPECT_EQ(titles.count, 2) << "the window's first caption, set again later, is a change";
+    EXPECT_EQ(form.widget()->windowTitle(), QString("Test"));
 }
 
 TEST_F(FormLifeCycle, ClientAndOuterSizesAreInTwipsAndResizeRunsTheHandler)
@@ -141,9 +171,16 @@ TEST_F(FormLifeCycle, ClientAndOuterSizesAreInTwipsAndResizeRunsTheHandler)
     EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
     EXPECT_FLOAT_EQ(form.scaleWidth(), 200 * 15);
     EXPECT_FLOAT_EQ(form.scaleHeight(), 150 * 15);
-    // The outer size holds the client area plus whatever frame the platform
-    // draws around it.
-    const QSize frame = form.widget()->frameGeometry().size() - form.widget()->size();
+    // The outer size is the client area with the frame the window system
+    // reports around it, taken from the window system itself. Offscreen
+    // reports a frame, so an outer size without it, or with a frame the
+    // widget has not yet heard of, shows here.
+    const QWindow *window = form.widget()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QMargins margins = window->frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    ASSERT_GT(frame.width(), 0) << "no frame here: the test could not tell the outer size from the client area";
+    ASSERT_GT(frame.height(), 0) << "no frame here: the test could not tell the outer size from the client area";
     EXPECT_FLOAT_EQ(form.width(), static_cast<float>((200 + frame.width()) * 15));
     EXPECT_FLOAT_EQ(form.height(), static_cast<float>((150 + frame.height()) * 15));
 
@@ -154,6 +191,7 @@ TEST_F(FormLifeCycle, ClientAndOuterSizesAreInTwipsAndResizeRunsTheHandler)
     EXPECT_FLOAT_EQ(form.scaleWidth(), 300 * 15);
     EXPECT_FLOAT_EQ(form.scaleHeight(), 100 * 15);
     EXPECT_FLOAT_EQ(form.width(), static_cast<float>((300 + frame.width()) * 15)) << "the frame stays as it was";
+    EXPECT_FLOAT_EQ(form.height(), static_cast<float>((100 + frame.height()) * 15)) << "the frame stays as it was";
 }
 
 TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsClientAreaRaisesNoResize)

@@ -25,6 +25,13 @@ class SessionOnDesktop : public ::testing::TestWithParam<std::string>
 {
 };
 
+// Without this, a missing or emptied folder would replay nothing and pass.
+TEST(RecordedSessions, TheFolderHoldsSessionsToReplay)
+{
+    ASSERT_TRUE(QDir(HOPSEL_RECORDED_SESSIONS).exists()) << HOPSEL_RECORDED_SESSIONS << " is missing";
+    EXPECT_FALSE(recordedSessions().empty()) << "no *.rec file in " << HOPSEL_RECORDED_SESSIONS;
+}
+
 TEST_P(SessionOnDesktop, ReplaysToTheStateItWasRecordedWith)
 {
     QFile file(QString(HOPSEL_RECORDED_SESSIONS) + "/" + QString::fromStdString(GetParam()));

@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace app {
 
 namespace {
 
-// The one Messages object Qt's handler forwards to.
+// The one Messages object Qt's handler forwards to, and the lock every
+// message is taken under. The lock guards the pointer too: a message on
+// another thread must not reach an object that is being destroyed.
+std::mutex handling;
 Messages *current = nullptr;
 
 constexpr std::size_t KeptPlatformNotes = 8;
@@ -24,14 +28,27 @@ Messages::Messages(std::string prefix)
     : m_prefix(std::move(prefix))
     , m_qtWanted(qtMessagesWanted())
 {
-    current = this;
+    {
+        const std::lock_guard lock(handling);
+        current = this;
+    }
     m_previous = qInstallMessageHandler(&Messages::handle);
 }
 
 Messages::~Messages()
 {
     qInstallMessageHandler(m_previous);
+    const std::lock_guard lock(handling);
     current = nullptr;
+}
+
+void Messages::setSink(std::function<void(const std::string &)> sink)
+{
+    // The old sink is destroyed outside the lock: what it owns may say
+    // something as it goes.
+    std::function<void(const std::string &)> old = std::move(sink);
+    const std::lock_guard lock(handling);
+    m_sink.swap(old);
 }
 
 bool Messages::qtMessagesWanted()
@@ -48,6 +65,9 @@ void Messages::writeLine(const std::string &text) const
 
 void Messages::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // Qt sends a message said inside this handler (by a sink, say) to its
+    // own default output instead, so the lock is never taken twice.
+    const std::lock_guard lock(handling);
     if (current)
         current->take(type, context, message);
 }

@@ -21,6 +21,10 @@ namespace app {
 //     line that says what is wrong, instead of an abort and a core dump;
 //     when no window system could start, the line says why and what to do
 //     (WindowSystem).
+//
+// Qt calls the handler from whichever thread logs, so every message is
+// taken under one lock: lines never mix, notes are never lost, and once
+// setSink() returns the sink it replaced is never called again.
 class Messages
 {
 public:
@@ -30,8 +34,10 @@ public:
     Messages(const Messages &) = delete;
     Messages &operator=(const Messages &) = delete;
 
-    // Where the game's own reports go instead of standard error.
-    void setSink(std::function<void(const std::string &)> sink) { m_sink = std::move(sink); }
+    // Where the game's own reports go instead of standard error; an empty
+    // sink sends them back there. The sink is called on the thread that
+    // logged, one report at a time.
+    void setSink(std::function<void(const std::string &)> sink);
 
     // Writes one line "<prefix><text>" to standard error at once.
     void writeLine(const std::string &text) const;

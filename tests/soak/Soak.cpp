@@ -22,6 +22,9 @@
 
 namespace {
 
+using replay::Command;
+constexpr replay::WindowName Menu = replay::WindowName::Menu;
+
 constexpr int Tenths = 10;
 // Per tenth of the run.
 constexpr long PhysicsTicks = 100000;
@@ -53,7 +56,7 @@ public:
         : m_driver(m_out, m_err)
     {
         m_driver.start();
-        run("key menu 13");
+        run(Command::key(Menu, 13));
     }
 
     // One tenth of the run; false as soon as something broke.
@@ -81,10 +84,10 @@ private:
     {
         switch (kind) {
         case 0:
-            run("tick instant");
+            run(Command::tick(replay::TimerName::Instant));
             break;
         case 1:
-            run("tick onesec");
+            run(Command::tick(replay::TimerName::OneSec));
             break;
         case 2:
             randomKey();
@@ -105,38 +108,39 @@ private:
         const int shift = std::uniform_int_distribution<int>(0, 7)(m_random);
         if (toMenu) {
             const int key = menuKeys[std::uniform_int_distribution<std::size_t>(0, menuKeys.size() - 1)(m_random)];
-            run("key menu " + std::to_string(key) + " " + std::to_string(shift));
+            run(Command::key(Menu, key, shift));
         } else {
             const int key = playKeys[std::uniform_int_distribution<std::size_t>(0, playKeys.size() - 1)(m_random)];
-            run("key play " + std::to_string(key) + " " + std::to_string(shift));
+            run(Command::key(replay::WindowName::Play, key, shift));
         }
         // Now and then the player drags the window to another size, down
         // to nothing.
         if (std::uniform_int_distribution<int>(0, 19)(m_random) == 0) {
             const int w = std::uniform_int_distribution<int>(0, 800)(m_random);
             const int h = std::uniform_int_distribution<int>(0, 600)(m_random);
-            run("resize " + std::to_string(w) + " " + std::to_string(h));
+            run(Command::resize(w, h));
         }
     }
 
     void reopen()
     {
-        run("close play");
+        run(Command::close(replay::WindowName::Play));
         for (int i = 0; i < 3; ++i)
-            run("key menu 38");
-        run("key menu 13");
+            run(Command::key(Menu, 38));
+        run(Command::key(Menu, 13));
     }
 
-    void run(const std::string &line)
+    // Each command goes through the script's line, as a recording's would.
+    void run(const Command &command)
     {
         ++m_lineNumber;
-        const replay::ParsedLine parsed = replay::parseLine(line);
+        const std::string line = command.line();
         const bool ran = m_driver.runLine(m_lineNumber, line);
         if (!ran || !m_err.str().empty()) {
             m_broken = "line " + std::to_string(m_lineNumber) + " (" + line + ") failed: " + m_err.str();
             return;
         }
-        m_broken = m_invariants.check(m_driver, std::get<replay::Command>(parsed), ran);
+        m_broken = m_invariants.check(m_driver, command, ran);
         if (!m_broken.empty())
             m_broken = "after line " + std::to_string(m_lineNumber) + " (" + line + "): " + m_broken;
     }

@@ -19,12 +19,16 @@
 
 namespace display {
 
+// Shows a surface's buffer and takes its keys and focus. The surface may
+// go while one of the widget's own events is under way (a failed handler
+// ends the game), so the widget outlives it a little: the surface lets go
+// of it, and it is deleted later, hidden and passing nothing on.
 class PictureBoxWidget : public QWidget
 {
 public:
     PictureBoxWidget(PictureBox &box, QWidget *parent)
         : QWidget(parent)
-        , m_box(box)
+        , m_box(&box)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         // What is drawn keeps its place when the surface grows; the buffer
@@ -32,55 +36,51 @@ public:
         setAttribute(Qt::WA_StaticContents);
     }
 
-protected:
-    void paintEvent(QPaintEvent *event) override
+    void letGo()
     {
-        QPainter painter(this);
-        const int border = m_box.borderWidth();
-        // Only the damaged part is drawn, in its own place.
-        painter.drawImage(event->rect().topLeft(), m_box.m_buffer,
-                          event->rect().translated(-border, -border));
-        if (border > 0)
-            paintBorder(painter, border);
+        m_box = nullptr;
+        hide();
+        deleteLater();
     }
-    // The frame is filled, not stroked: a stroked line is as wide as the
-    // screen's scale and would cover the inside's edge on a dense screen.
-    void paintBorder(QPainter &painter, int border)
+
+protected:
+    void paintEvent(QPaintEvent *event) noexcept override
     {
-        const QColor colour = palette().color(QPalette::WindowText);
-        const QRect r = rect();
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), border), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
-        painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
-        painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
+        if (m_box)
+            m_box->paintOn(*this, event->rect());
     }
     // Every key-down is seen here first, Tab too: Qt moves the focus on
     // Tab before keyPressEvent would see it.
-    bool event(QEvent *event) override
+    bool event(QEvent *event) noexcept override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && m_box) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            m_box.noteKeyDown(keyCodeFromQt(key->key()), shiftFromQt(key->modifiers()));
+            m_box->noteKeyDown(keyCodeFromQt(key->key()), shiftFromQt(key->modifiers()));
         }
         return QWidget::event(event);
     }
-    void focusInEvent(QFocusEvent *event) override
+    void focusInEvent(QFocusEvent *event) noexcept override
     {
-        if (event->reason() == Qt::MouseFocusReason)
-            m_box.noteFocusClicked();
+        if (event->reason() == Qt::MouseFocusReason && m_box)
+            m_box->noteFocusClicked();
         QWidget::focusInEvent(event);
     }
-    void keyPressEvent(QKeyEvent *event) override
+    void keyPressEvent(QKeyEvent *event) noexcept override
     {
         // Taken here whether or not there is a handler: the window does not
         // preview keys, so a key-down on a surface never reaches the window.
         event->accept();
-        m_box.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
+        if (m_box)
+            m_box->deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
     }
-    void resizeEvent(QResizeEvent *) override { m_box.resizeBuffer(); }
+    void resizeEvent(QResizeEvent *) noexcept override
+    {
+        if (m_box)
+            m_box->resizeBuffer();
+    }
 
 private:
-    PictureBox &m_box;
+    PictureBox *m_box;
 };
 
 namespace {
@@ -97,6 +97,7 @@ DisplayError negativeSize(float twips, const char *dimension)
 
 PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     : m_owner(owner)
+    , m_name(settings.name)
     , m_picture(settings.picture)
     , m_singleBorder(settings.singleBorder)
 {
@@ -108,7 +109,34 @@ PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     m_widget->show();
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox()
+{
+    m_widget.release()->letGo();
+}
+
+// Only the damaged part is drawn, in its own place.
+void PictureBox::paintOn(QWidget &screen, const QRect &damaged) noexcept
+{
+    m_owner.platform().door().enter(m_owner, {"Paint", m_name}, [&] {
+        QPainter painter(&screen);
+        const int border = borderWidth();
+        painter.drawImage(damaged.topLeft(), m_buffer, damaged.translated(-border, -border));
+        if (border > 0)
+            paintBorder(painter, screen, border);
+    });
+}
+
+// The frame is filled, not stroked: a stroked line is as wide as the
+// screen's scale and would cover the inside's edge on a dense screen.
+void PictureBox::paintBorder(QPainter &painter, const QWidget &screen, int border)
+{
+    const QColor colour = screen.palette().color(QPalette::WindowText);
+    const QRect r = screen.rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), border), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
+    painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
+    painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
+}
 
 // The inner size, each from its own dimension: a surface with no height
 // still has its width, though it has no buffer to draw in.
@@ -260,24 +288,27 @@ void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
     m_keyDown = std::move(handler);
 }
 
-void PictureBox::noteKeyDown(int keyCode, int shift)
+// The observer hears of every key-down, Tab too, even where Qt moves the
+// focus with it and no handler sees it.
+void PictureBox::noteKeyDown(int keyCode, int shift) noexcept
 {
-    const Platform &platform = m_owner.platform();
-    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
-        observer->keyDown(m_owner, this, keyCode, shift);
+    m_owner.platform().door().enter(
+        m_owner, {"KeyDown", m_name},
+        [&](EventObserver &observer) { observer.keyDown(m_owner, this, keyCode, shift); }, [] {});
 }
 
-void PictureBox::noteFocusClicked()
+void PictureBox::noteFocusClicked() noexcept
 {
-    const Platform &platform = m_owner.platform();
-    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
-        observer->focusClicked(m_owner, *this);
+    m_owner.platform().door().enter(
+        m_owner, {"Click", m_name}, [&](EventObserver &observer) { observer.focusClicked(m_owner, *this); }, [] {});
 }
 
-void PictureBox::deliverKeyDown(int keyCode, int shift)
+void PictureBox::deliverKeyDown(int keyCode, int shift) noexcept
 {
-    if (m_keyDown && !m_owner.platform().programEnd().ended())
-        m_keyDown(keyCode, shift);
+    m_owner.platform().door().enter(m_owner, {"KeyDown", m_name}, [&] {
+        if (m_keyDown)
+            m_keyDown(keyCode, shift);
+    });
 }
 
 bool PictureBox::hasFocus() const

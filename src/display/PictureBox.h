@@ -10,6 +10,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+
+class QPainter;
+class QWidget;
 
 namespace display {
 
@@ -18,7 +22,8 @@ class PictureBoxWidget;
 
 struct PictureBoxSettings
 {
-    int left = 0; // pixels in the window's client area
+    std::string name = {}; // the control's name in the game (Picture1), which a failure names
+    int left = 0;          // pixels in the window's client area
     int top = 0;
     int width = 0; // outer size, pixels
     int height = 0;
@@ -43,7 +48,8 @@ struct PaintArea
 // itself. The buffer starts as the background colour with the background
 // Picture at its top-left corner; the Picture itself never changes.
 // Scale units are pixels; ScaleWidth and ScaleHeight are the inner size,
-// the outer size less the border.
+// the outer size less the border. Its key-downs and its painting on the
+// screen enter the game through the platform's EventDoor.
 class PictureBox
 {
 public:
@@ -66,6 +72,7 @@ public:
     void setHeight(float twips);
 
     const Picture &picture() const { return m_picture; }
+    const std::string &name() const { return m_name; }
 
     // PaintPicture: draws the rectangle (x2, y2, width2, height2) of the
     // picture at (x1, y1), at its own size, combined with the surface by
@@ -95,11 +102,14 @@ private:
     QSize innerSize() const;
     void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
-    void deliverKeyDown(int keyCode, int shift);
-    void noteKeyDown(int keyCode, int shift);
-    void noteFocusClicked();
+    void deliverKeyDown(int keyCode, int shift) noexcept;
+    void noteKeyDown(int keyCode, int shift) noexcept;
+    void noteFocusClicked() noexcept;
+    void paintOn(QWidget &screen, const QRect &damaged) noexcept;
+    static void paintBorder(QPainter &painter, const QWidget &screen, int border);
 
     Form &m_owner;
+    std::string m_name;
     std::unique_ptr<PictureBoxWidget> m_widget;
     Picture m_picture;
     QColor m_backColor;

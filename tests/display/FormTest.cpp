@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
+#include "CaseNames.h"
 #include "CountingSound.h"
+#include "HandlerForm.h"
 #include "KeyPress.h"
 #include "TestForm.h"
+#include "display/DisplayError.h"
 #include "display/KeyCodes.h"
 #include "display/PictureBox.h"
 #include "display/Timer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,7 +32,7 @@ protected:
         platform.clock().setTimersRunBySelf(false);
         form.create = [this] {
             ++controlsMade;
-            timer = std::make_unique<display::Timer>(form, 1, [this] { ++ticks; });
+            timer = std::make_unique<display::Timer>(form, "Tick", 1, [this] { ++ticks; });
         };
         form.destroy = [this] { timer.reset(); };
     }
@@ -90,9 +97,9 @@ TEST(FormTimerClock, NoEventArrivesAfterTheWindowCloses)
     TestForm closing(platform), witness(platform);
     std::unique_ptr<display::Timer> closingTimer, witnessTimer;
     int closingTicks = 0, witnessTicks = 0;
-    closing.create = [&] { closingTimer = std::make_unique<display::Timer>(closing, 1, [&] { ++closingTicks; }); };
+    closing.create = [&] { closingTimer = std::make_unique<display::Timer>(closing, "Tick", 1, [&] { ++closingTicks; }); };
     closing.destroy = [&] { closingTimer.reset(); };
-    witness.create = [&] { witnessTimer = std::make_unique<display::Timer>(witness, 1, [&] { ++witnessTicks; }); };
+    witness.create = [&] { witnessTimer = std::make_unique<display::Timer>(witness, "Tick", 1, [&] { ++witnessTicks; }); };
     witness.destroy = [&] { witnessTimer.reset(); };
     // Waits for events, not for a time: the timers' own ticks are the clock.
     auto waitUntil = [](const auto &done) {
@@ -248,3 +255,4 @@ TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
     EXPECT_EQ(firstKeys.size(), 1u);
     EXPECT_TRUE(form.keys.empty()) << "the window does not preview keys";
 }
+

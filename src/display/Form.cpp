@@ -111,45 +111,67 @@ void Form::show()
     setWindowState(WindowState::Normal);
 }
 
+namespace {
+
+// Built from decoded pictures: given file names, QIcon and QPixmap would
+// look for plugins to read them with first.
+QIcon iconFrom(const std::vector<std::string> &resources)
+{
+    QIcon icon;
+    for (const std::string &resource : resources)
+        icon.addPixmap(QPixmap::fromImage(Picture::decodeResource(resource)));
+    return icon;
+}
+
+} // namespace
+
 void Form::load()
 {
-    m_widget = std::make_unique<FormWidget>(*this);
-    m_hidden = false;
-    m_platform.programEnd().addLoaded(this);
-    m_caption = m_layout.caption;
-    m_widget->setWindowTitle(QString::fromStdString(m_caption));
-    if (!m_layout.iconResources.empty()) {
-        // Built from decoded pictures: given file names, QIcon and QPixmap
-        // would look for plugins to read them with first.
-        QIcon icon;
-        for (const std::string &resource : m_layout.iconResources)
-            icon.addPixmap(QPixmap::fromImage(Picture::decodeResource(resource)));
-        m_widget->setWindowIcon(icon);
-    }
-    m_widget->resize(m_layout.clientWidth, m_layout.clientHeight);
+    // What can fail without the window comes first: a picture that cannot
+    // be decoded leaves nothing to take away.
+    const QIcon icon = iconFrom(m_layout.iconResources);
+    auto widget = std::make_unique<FormWidget>(*this);
+    widget->setWindowTitle(QString::fromStdString(m_layout.caption));
+    if (!icon.isNull())
+        widget->setWindowIcon(icon);
+    widget->resize(m_layout.clientWidth, m_layout.clientHeight);
     if (m_layout.centreOnScreen) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), m_widget->size());
+            QRect frame(QPoint(0, 0), widget->size());
             frame.moveCenter(screen->availableGeometry().center());
-            m_widget->move(frame.topLeft());
+            widget->move(frame.topLeft());
         }
     }
+
+    m_widget = std::move(widget);
+    m_hidden = false;
+    m_caption = m_layout.caption;
+    m_platform.programEnd().addLoaded(this);
     try {
         createControls();
+        onLoad();
     } catch (...) {
-        // A window whose controls cannot be made does not open.
-        destroyControls();
-        m_platform.programEnd().removeLoaded(this);
-        releaseLater(m_widget);
+        // A window that cannot be made whole does not open.
+        undoLoad();
         throw;
     }
-    onLoad();
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
     // A window that opens takes the keyboard, as a newly shown window does
-    // on any desktop (showing already puts it in front).
+    // on any desktop (showing already puts it in front). A Resize that
+    // failed while showing ends the game only once show() is done, so the
+    // window is still there.
     m_widget->activateWindow();
+}
+
+void Form::undoLoad() noexcept
+{
+    destroyControls();
+    m_platform.programEnd().removeLoaded(this);
+    // Never shown and no event of its own on the stack: it can go at once.
+    m_widget.reset();
+    m_caption = m_layout.caption;
 }
 
 void Form::focusFirstControl()

@@ -39,11 +39,14 @@ struct FormLayout
 // window of the game only says what happens at each point.
 //
 // The Form object is the window's lasting part: it and the variables of a
-// subclass live as long as the program. show() loads it when needed:
-// createControls() builds the controls and timers, onLoad() runs, the
-// window appears and onResize() runs for the first time. While loaded,
-// onResize() runs at every change of the client area's size (the user
-// drags the frame, maximises, or the desktop fits the window), and
+// subclass live as long as the program. show() loads it when needed: its
+// icon is decoded, createControls() builds the controls and timers,
+// onLoad() runs, the window appears and onResize() runs for the first time.
+// Loading is all or nothing: if any step before the window appears throws,
+// what was made is taken away again, the window stays unloaded and show()
+// passes the error on to its caller; a later show() tries afresh. While
+// loaded, onResize() runs at every change of the client area's size (the
+// user drags the frame, maximises, or the desktop fits the window), and
 // onKeyDown() gets the key-downs meant for the window itself. Closing it
 // runs onUnload(), which cannot stop it, then destroyControls() takes the
 // controls and their timers away; a later show() loads it again. When the
@@ -109,6 +112,7 @@ private:
     friend class FormWidget;
     friend class EventDoor;
     void load();
+    void undoLoad() noexcept;
     void unload(bool runHandler);
     bool handlersRun() const;
     void deliverResize(std::optional<QSize> clientSize) noexcept;

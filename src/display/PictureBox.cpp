@@ -14,7 +14,6 @@
 #include <QWidget>
 
 #include <charconv>
-#include <cstring>
 #include <string>
 
 namespace display {
@@ -95,16 +94,31 @@ DisplayError negativeSize(float twips, const char *dimension)
 
 } // namespace
 
+namespace {
+
+// The desktop's window-background colour, where the settings give none:
+// the window's, which its controls take on.
+QColor windowBackground(const Form &owner)
+{
+    return (owner.widget() ? owner.widget()->palette() : QPalette()).color(QPalette::Base);
+}
+
+} // namespace
+
 PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     : m_owner(owner)
     , m_name(settings.name)
-    , m_picture(settings.picture)
+    , m_surface(settings.picture, settings.backColor ? *settings.backColor : windowBackground(owner))
     , m_singleBorder(settings.singleBorder)
 {
     m_widget = std::make_unique<PictureBoxWidget>(*this, owner.widget());
-    m_backColor = settings.backColor.value_or(m_widget->palette().color(QPalette::Base));
     m_widget->setFocusPolicy(settings.canFocus ? Qt::StrongFocus : Qt::NoFocus);
     m_widget->setGeometry(settings.left, settings.top, settings.width, settings.height);
+    // The screen follows each part of the buffer that changes, in its own
+    // place inside the border.
+    m_surface.setDamageHandler([this](const QRect &rect) {
+        m_widget->update(rect.translated(borderWidth(), borderWidth()));
+    });
     resizeBuffer();
     m_widget->show();
 }
@@ -120,7 +134,7 @@ void PictureBox::paintOn(QWidget &screen, const QRect &damaged) noexcept
     m_owner.platform().door().enter(m_owner, {"Paint", m_name}, [&] {
         QPainter painter(&screen);
         const int border = borderWidth();
-        painter.drawImage(damaged.topLeft(), m_buffer, damaged.translated(-border, -border));
+        painter.drawImage(damaged.topLeft(), m_surface.pixels(), damaged.translated(-border, -border));
         if (border > 0)
             paintBorder(painter, screen, border);
     });
@@ -197,90 +211,18 @@ void PictureBox::setHeight(float twips)
 void PictureBox::resizeBuffer()
 {
     const QSize inner = innerSize();
-    if (inner == m_buffer.size() && !m_buffer.isNull())
+    if (inner == m_surface.size() && !m_surface.pixels().isNull())
         return;
-    if (inner.isEmpty()) {
-        // Nothing to draw on; a surface of no size keeps no drawing.
-        m_buffer = QImage();
-        m_widget->update();
-        return;
-    }
-    // A new buffer shows the background as a fresh surface would, with
-    // what was drawn so far kept on top of it.
-    QImage grown(inner, QImage::Format_RGB32);
-    grown.fill(m_backColor);
-    QPainter painter(&grown);
-    if (!m_picture.isNull())
-        painter.drawImage(0, 0, m_picture.image());
-    if (!m_buffer.isNull())
-        painter.drawImage(0, 0, m_buffer);
-    painter.end();
-    m_buffer = grown;
+    m_surface.resize(inner);
     m_widget->update();
 }
 
-namespace {
-
-// The part of `picture` in a `source` rectangle that reaches beyond it, with
-// the background colour standing in where there is no picture.
-QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QColor &fill)
-{
-    const QRect inside = source.intersected(picture.image().rect());
-    QImage part(source.size(), QImage::Format_RGB32);
-    part.fill(fill);
-    if (!inside.isEmpty()) {
-        QPainter painter(&part);
-        painter.drawImage(inside.topLeft() - source.topLeft(), picture.image(), inside);
-    }
-    return part;
-}
-
-} // namespace
-
 void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
 {
-    if (picture.isNull())
-        throw DisplayError("there is no picture to paint");
-    const QRect source(roundToPixel(area.x2.value_or(0)), roundToPixel(area.y2.value_or(0)),
-                       roundToPixel(area.width2.value_or(static_cast<float>(picture.width()))),
-                       roundToPixel(area.height2.value_or(static_cast<float>(picture.height()))));
-    if (source.width() <= 0 || source.height() <= 0)
+    if (!m_surface.paintPicture(picture, x1, y1, area))
         return;
-    const QRect target(QPoint(roundToPixel(x1), roundToPixel(y1)), source.size());
-    const QRect changed = target.intersected(m_buffer.rect());
-    if (changed.isEmpty())
-        return;
-
-    const QPoint cut = changed.topLeft() - target.topLeft();
-    if (picture.image().rect().contains(source))
-        copyRows(picture.image(), source.topLeft() + cut, changed, area.rop);
-    else
-        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, changed, area.rop);
-    ++m_paintCount;
-    bufferChanged(changed);
-}
-
-// Straight into the buffer's rows: no painter, so a redraw costs little
-// more than moving its pixels. Both images are RGB32, whose top byte is
-// always 0xff, so the bitwise AND of two pixels is the AND of each channel.
-void PictureBox::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
-{
-    const auto width = static_cast<size_t>(to.width());
-    for (int row = 0; row < to.height(); ++row) {
-        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
-        auto *dst = reinterpret_cast<QRgb *>(m_buffer.scanLine(to.y() + row)) + to.x();
-        if (rop == RasterOp::SrcAnd) {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] &= src[x];
-        } else {
-            std::memcpy(dst, src, width * sizeof(QRgb));
-        }
-    }
-}
-
-void PictureBox::bufferChanged(const QRect &rect)
-{
-    m_widget->update(rect.translated(borderWidth(), borderWidth()));
+    if (EventObserver *observer = m_owner.platform().observer())
+        observer->painted(m_owner, *this);
 }
 
 void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)

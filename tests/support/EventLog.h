@@ -11,8 +11,8 @@
 
 // An observer that writes down each event it is told of, one short line
 // each ("key Form1 Picture1 37", "timer Form1 Instant", "resize Form1
-// 300x200", "click Form1 pBar", "closed Form1"), in the order it heard
-// them.
+// 300x200", "click Form1 pBar", "closed Form1", "painted Form1
+// Picture1"), in the order it heard them.
 class EventLog : public display::EventObserver
 {
 public:
@@ -37,4 +37,8 @@ public:
         lines.push_back("click " + form.name() + " " + control.name());
     }
     void closed(const display::Form &form) override { lines.push_back("closed " + form.name()); }
+    void painted(const display::Form &form, const display::PictureBox &control) override
+    {
+        lines.push_back("painted " + form.name() + " " + control.name());
+    }
 };

@@ -36,12 +36,15 @@ Driver::Driver(std::ostream &out, std::ostream &err)
             m_failure = line;
     });
     m_window = std::make_unique<menu::Window>(m_platform, m_shared);
+    // The state line counts the playfield's paints as they happen.
+    m_platform.setObserver(&m_watch);
 }
 
 Driver::~Driver()
 {
     // The windows go before the platform they were made on.
     m_window.reset();
+    m_platform.setObserver(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -142,7 +142,7 @@ struct GameInLoop
             settings.width = 20;
             settings.height = 20;
             Picture1 = std::make_unique<display::PictureBox>(form, settings);
-            Picture1->setKeyDownHandler([this](int, int) { breakDown(); });
+            Picture1->setKeyDownHandler([](int, int) { breakDown(); });
             Instant = std::make_unique<display::Timer>(form, "Instant", 1, [this] {
                 if (instantFails)
                     breakDown();

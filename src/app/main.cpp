@@ -43,6 +43,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -88,19 +89,28 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
         recorder->begin(HOPSEL_VERSION, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
         platform.setObserver(recorder.get());
     }
+    // A failed handler is said in one line, once, and the game ends with
+    // status 1: the door where its event entered ends the game after the
+    // line; the guard, the last resort, ends it here.
+    bool failed = false;
+    const auto sayFailure = [&](const std::string &line) {
+        if (!std::exchange(failed, true))
+            messages.writeLine(line);
+    };
+    platform.setFailureSink(sayFailure);
     platform.programEnd().setEndHandler([&] {
         if (recorder)
             recorder->finish();
-        QCoreApplication::exit(app.failed() ? 1 : 0);
+        QCoreApplication::exit(failed ? 1 : 0);
     });
     app.setFailureHandler([&](const std::string &line) {
-        messages.writeLine(line);
+        sayFailure(line);
         platform.programEnd().endProgram();
     });
 
     if (!startGame(messages, window))
         return 1; // the new recording goes again
-    int status = app.failed() ? 1 : QApplication::exec();
+    int status = failed ? 1 : QApplication::exec();
     if (recorder) {
         platform.setObserver(nullptr);
         recorder->finish();

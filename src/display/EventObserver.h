@@ -11,7 +11,8 @@ class Timer;
 
 // Sees the events that reach the game's windows, where they enter the
 // game, just before their handlers run: whoever watches a session (the
-// recorder) learns what happened in the order the game handled it,
+// recorder, the scripted driver's state line) learns what happened in the
+// order the game handled it,
 // without the game knowing it is watched. A Platform holds at most one.
 //
 //   keyDown       a key-down with the game's code and shift bits, for the
@@ -22,6 +23,10 @@ class Timer;
 //   resized       the window's client area has a new size (pixels)
 //   focusClicked  a click moved the focus to a control
 //   closed        the user closes the window (its Unload handler follows)
+//
+// and, from inside the handlers, what they do to the windows:
+//
+//   painted       a PaintPicture changed a surface's buffer
 class EventObserver
 {
 public:
@@ -31,6 +36,7 @@ public:
     virtual void resized(const Form &form, QSize clientSize) = 0;
     virtual void focusClicked(const Form &form, const PictureBox &control) = 0;
     virtual void closed(const Form &form) = 0;
+    virtual void painted(const Form &form, const PictureBox &control) = 0;
 };
 
 } // namespace display

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "EventDoor.h"
 #include "EventObserver.h"
 #include "KeyCodes.h"
 #include "Picture.h"
@@ -40,17 +41,13 @@ protected:
     // Only the client area's size matters to the layout; a frame that
     // changes around it (a new decoration, a title bar the desktop adds
     // after the window was shown) leaves the controls where they are.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        m_form.noteClientSize(event->size());
-        m_form.deliverResize();
-    }
+    void resizeEvent(QResizeEvent *event) noexcept override { m_form.deliverResize(event->size()); }
 
-    void keyPressEvent(QKeyEvent *event) override
+    void keyPressEvent(QKeyEvent *event) noexcept override
     {
         m_form.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
     }
-    void closeEvent(QCloseEvent *event) override
+    void closeEvent(QCloseEvent *event) noexcept override
     {
         // Closing cannot be refused: the Unload handler has no say.
         event->accept();
@@ -95,10 +92,18 @@ QWidget *Form::widget() const
     return m_widget.get();
 }
 
+const std::string &Form::name() const
+{
+    return m_layout.name.empty() ? m_layout.caption : m_layout.name;
+}
+
 void Form::show()
 {
-    if (m_platform.programEnd().ended())
+    if (!m_platform.door().open())
         return;
+    // Showing sends events (the first Resize among them): the game ends
+    // after this, not in the middle of it, if one of them fails.
+    const EventDoor::Frame frame(m_platform.door());
     if (!m_widget) {
         load();
         return;
@@ -106,45 +111,67 @@ void Form::show()
     setWindowState(WindowState::Normal);
 }
 
+namespace {
+
+// Built from decoded pictures: given file names, QIcon and QPixmap would
+// look for plugins to read them with first.
+QIcon iconFrom(const std::vector<std::string> &resources)
+{
+    QIcon icon;
+    for (const std::string &resource : resources)
+        icon.addPixmap(QPixmap::fromImage(Picture::decodeResource(resource)));
+    return icon;
+}
+
+} // namespace
+
 void Form::load()
 {
-    m_widget = std::make_unique<FormWidget>(*this);
-    m_hidden = false;
-    m_platform.programEnd().addLoaded(this);
-    m_caption = m_layout.caption;
-    m_widget->setWindowTitle(QString::fromStdString(m_caption));
-    if (!m_layout.iconResources.empty()) {
-        // Built from decoded pictures: given file names, QIcon and QPixmap
-        // would look for plugins to read them with first.
-        QIcon icon;
-        for (const std::string &resource : m_layout.iconResources)
-            icon.addPixmap(QPixmap::fromImage(Picture::decodeResource(resource)));
-        m_widget->setWindowIcon(icon);
-    }
-    m_widget->resize(m_layout.clientWidth, m_layout.clientHeight);
+    // What can fail without the window comes first: a picture that cannot
+    // be decoded leaves nothing to take away.
+    const QIcon icon = iconFrom(m_layout.iconResources);
+    auto widget = std::make_unique<FormWidget>(*this);
+    widget->setWindowTitle(QString::fromStdString(m_layout.caption));
+    if (!icon.isNull())
+        widget->setWindowIcon(icon);
+    widget->resize(m_layout.clientWidth, m_layout.clientHeight);
     if (m_layout.centreOnScreen) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(0, 0), m_widget->size());
+            QRect frame(QPoint(0, 0), widget->size());
             frame.moveCenter(screen->availableGeometry().center());
-            m_widget->move(frame.topLeft());
+            widget->move(frame.topLeft());
         }
     }
+
+    m_widget = std::move(widget);
+    m_hidden = false;
+    m_caption = m_layout.caption;
+    m_platform.programEnd().addLoaded(this);
     try {
         createControls();
+        onLoad();
     } catch (...) {
-        // A window whose controls cannot be made does not open.
-        destroyControls();
-        m_platform.programEnd().removeLoaded(this);
-        releaseLater(m_widget);
+        // A window that cannot be made whole does not open.
+        undoLoad();
         throw;
     }
-    onLoad();
     // Showing sends the first resize event, which runs the Resize handler.
     focusFirstControl();
     m_widget->show();
     // A window that opens takes the keyboard, as a newly shown window does
-    // on any desktop (showing already puts it in front).
+    // on any desktop (showing already puts it in front). A Resize that
+    // failed while showing ends the game only once show() is done, so the
+    // window is still there.
     m_widget->activateWindow();
+}
+
+void Form::undoLoad() noexcept
+{
+    destroyControls();
+    m_platform.programEnd().removeLoaded(this);
+    // Never shown and no event of its own on the stack: it can go at once.
+    m_widget.reset();
+    m_caption = m_layout.caption;
 }
 
 void Form::focusFirstControl()
@@ -174,9 +201,17 @@ void Form::unload(bool runHandler)
 {
     if (!m_widget || m_unloading)
         return;
+    if (runHandler) {
+        // No other handler of the window runs from here on, the Unload
+        // handler's own events included.
+        m_platform.door().enter(
+            *this, {"Unload"}, [this](EventObserver &observer) { observer.closed(*this); },
+            [this] {
+                m_unloading = true;
+                onUnload();
+            });
+    }
     m_unloading = true;
-    if (runHandler)
-        onUnload();
     destroyControls();
     m_platform.programEnd().removeLoaded(this);
     releaseLater(m_widget);
@@ -185,40 +220,33 @@ void Form::unload(bool runHandler)
 
 bool Form::handlersRun() const
 {
-    return m_widget && !m_unloading && !m_platform.programEnd().ended();
+    return m_widget && !m_unloading;
 }
 
-void Form::deliverResize()
+// A hidden window's new size comes without a client size of Qt's: the
+// handler runs, but there is nothing new on the screen to tell.
+void Form::deliverResize(std::optional<QSize> clientSize) noexcept
 {
-    if (handlersRun())
-        onResize();
+    m_platform.door().enter(
+        *this, {"Resize"},
+        [this, clientSize](EventObserver &observer) {
+            if (clientSize)
+                observer.resized(*this, *clientSize);
+        },
+        [this] { onResize(); });
 }
 
-void Form::noteClientSize(QSize size)
+void Form::deliverKeyDown(int keyCode, int shift) noexcept
 {
-    if (!handlersRun())
-        return;
-    if (EventObserver *observer = m_platform.observer())
-        observer->resized(*this, size);
+    m_platform.door().enter(
+        *this, {"KeyDown"}, [&](EventObserver &observer) { observer.keyDown(*this, nullptr, keyCode, shift); },
+        [&] { onKeyDown(keyCode, shift); });
 }
 
-void Form::deliverKeyDown(int keyCode, int shift)
-{
-    if (!handlersRun())
-        return;
-    if (EventObserver *observer = m_platform.observer())
-        observer->keyDown(*this, nullptr, keyCode, shift);
-    onKeyDown(keyCode, shift);
-}
-
-void Form::deliverClose()
+void Form::deliverClose() noexcept
 {
     if (m_platform.programEnd().ended())
         return;
-    if (handlersRun()) {
-        if (EventObserver *observer = m_platform.observer())
-            observer->closed(*this);
-    }
     unload(true);
 }
 
@@ -230,6 +258,7 @@ void Form::setWindowState(WindowState state)
 {
     if (!m_widget)
         return;
+    const EventDoor::Frame frame(m_platform.door());
     if (state == WindowState::Minimised)
         putOutOfTheWay();
     else
@@ -315,11 +344,12 @@ void Form::resizeClientArea(int widthPixels, int heightPixels)
 {
     if (!m_widget)
         return;
+    const EventDoor::Frame frame(m_platform.door());
     m_widget->resize(std::max(0, widthPixels), std::max(0, heightPixels));
     // A hidden widget's resize is only noted; deliver the handler now so
     // the outcome is the same shown or not.
     if (!m_widget->isVisible())
-        deliverResize();
+        deliverResize(std::nullopt);
 }
 
 } // namespace display

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,20 +30,31 @@ struct FormLayout
     bool centreOnScreen = false;
     // The window's icon, one picture for each size; none: no icon of its own.
     std::vector<std::string> iconResources = {};
+    // The window's name in the game (Window, Level), which a failure names;
+    // empty: its first caption.
+    std::string name = {};
 };
 
 // A top-level window whose handlers run at fixed points of its life, so a
 // window of the game only says what happens at each point.
 //
 // The Form object is the window's lasting part: it and the variables of a
-// subclass live as long as the program. show() loads it when needed:
-// createControls() builds the controls and timers, onLoad() runs, the window
-// appears and onResize() runs for the first time. While loaded, onResize()
-// runs at every change of the client area's size (the user drags the frame,
-// maximises, or the desktop fits the window), and onKeyDown() gets the
-// key-downs meant for the window itself. Closing it runs onUnload(), which
-// cannot stop it, then destroyControls() takes the controls and their
-// timers away; a later show() loads it again. When the program ends the window goes without a handler.
+// subclass live as long as the program. show() loads it when needed: its
+// icon is decoded, createControls() builds the controls and timers,
+// onLoad() runs, the window appears and onResize() runs for the first time.
+// Loading is all or nothing: if any step before the window appears throws,
+// what was made is taken away again, the window stays unloaded and show()
+// passes the error on to its caller; a later show() tries afresh. While
+// loaded, onResize() runs at every change of the client area's size (the
+// user drags the frame, maximises, or the desktop fits the window), and
+// onKeyDown() gets the key-downs meant for the window itself. Closing it
+// runs onUnload(), which cannot stop it, then destroyControls() takes the
+// controls and their timers away; a later show() loads it again. When the
+// program ends the window goes without a handler.
+//
+// The events enter through the platform's EventDoor: a handler that throws
+// ends the game with one line naming the event, and no handler runs while
+// the window unloads.
 class Form
 {
 public:
@@ -83,6 +95,8 @@ public:
     void resizeClientArea(int widthPixels, int heightPixels);
 
     Platform &platform() const { return m_platform; }
+    // The window's name in the game (FormLayout::name).
+    const std::string &name() const;
     // The loaded window, for the layer's controls; nullptr when not loaded.
     QWidget *widget() const;
 
@@ -96,14 +110,15 @@ protected:
 
 private:
     friend class FormWidget;
+    friend class EventDoor;
     void load();
+    void undoLoad() noexcept;
     void unload(bool runHandler);
     bool handlersRun() const;
-    void deliverResize();
-    void noteClientSize(QSize size);
+    void deliverResize(std::optional<QSize> clientSize) noexcept;
     QSize outerSize() const; // pixels, frame included
-    void deliverKeyDown(int keyCode, int shift);
-    void deliverClose();
+    void deliverKeyDown(int keyCode, int shift) noexcept;
+    void deliverClose() noexcept;
     void focusFirstControl();
     void putOutOfTheWay();
     void bringBack();

@@ -14,17 +14,20 @@
 #include <QWidget>
 
 #include <charconv>
-#include <cstring>
 #include <string>
 
 namespace display {
 
+// Shows a surface's buffer and takes its keys and focus. The surface may
+// go while one of the widget's own events is under way (a failed handler
+// ends the game), so the widget outlives it a little: the surface lets go
+// of it, and it is deleted later, hidden and passing nothing on.
 class PictureBoxWidget : public QWidget
 {
 public:
     PictureBoxWidget(PictureBox &box, QWidget *parent)
         : QWidget(parent)
-        , m_box(box)
+        , m_box(&box)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         // What is drawn keeps its place when the surface grows; the buffer
@@ -32,55 +35,51 @@ public:
         setAttribute(Qt::WA_StaticContents);
     }
 
-protected:
-    void paintEvent(QPaintEvent *event) override
+    void letGo()
     {
-        QPainter painter(this);
-        const int border = m_box.borderWidth();
-        // Only the damaged part is drawn, in its own place.
-        painter.drawImage(event->rect().topLeft(), m_box.m_buffer,
-                          event->rect().translated(-border, -border));
-        if (border > 0)
-            paintBorder(painter, border);
+        m_box = nullptr;
+        hide();
+        deleteLater();
     }
-    // The frame is filled, not stroked: a stroked line is as wide as the
-    // screen's scale and would cover the inside's edge on a dense screen.
-    void paintBorder(QPainter &painter, int border)
+
+protected:
+    void paintEvent(QPaintEvent *event) noexcept override
     {
-        const QColor colour = palette().color(QPalette::WindowText);
-        const QRect r = rect();
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), border), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
-        painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
-        painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
+        if (m_box)
+            m_box->paintOn(*this, event->rect());
     }
     // Every key-down is seen here first, Tab too: Qt moves the focus on
     // Tab before keyPressEvent would see it.
-    bool event(QEvent *event) override
+    bool event(QEvent *event) noexcept override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && m_box) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            m_box.noteKeyDown(keyCodeFromQt(key->key()), shiftFromQt(key->modifiers()));
+            m_box->noteKeyDown(keyCodeFromQt(key->key()), shiftFromQt(key->modifiers()));
         }
         return QWidget::event(event);
     }
-    void focusInEvent(QFocusEvent *event) override
+    void focusInEvent(QFocusEvent *event) noexcept override
     {
-        if (event->reason() == Qt::MouseFocusReason)
-            m_box.noteFocusClicked();
+        if (event->reason() == Qt::MouseFocusReason && m_box)
+            m_box->noteFocusClicked();
         QWidget::focusInEvent(event);
     }
-    void keyPressEvent(QKeyEvent *event) override
+    void keyPressEvent(QKeyEvent *event) noexcept override
     {
         // Taken here whether or not there is a handler: the window does not
         // preview keys, so a key-down on a surface never reaches the window.
         event->accept();
-        m_box.deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
+        if (m_box)
+            m_box->deliverKeyDown(keyCodeFromQt(event->key()), shiftFromQt(event->modifiers()));
     }
-    void resizeEvent(QResizeEvent *) override { m_box.resizeBuffer(); }
+    void resizeEvent(QResizeEvent *) noexcept override
+    {
+        if (m_box)
+            m_box->resizeBuffer();
+    }
 
 private:
-    PictureBox &m_box;
+    PictureBox *m_box;
 };
 
 namespace {
@@ -95,20 +94,63 @@ DisplayError negativeSize(float twips, const char *dimension)
 
 } // namespace
 
+namespace {
+
+// The desktop's window-background colour, where the settings give none:
+// the window's, which its controls take on.
+QColor windowBackground(const Form &owner)
+{
+    return (owner.widget() ? owner.widget()->palette() : QPalette()).color(QPalette::Base);
+}
+
+} // namespace
+
 PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     : m_owner(owner)
-    , m_picture(settings.picture)
+    , m_name(settings.name)
+    , m_surface(settings.picture, settings.backColor ? *settings.backColor : windowBackground(owner))
     , m_singleBorder(settings.singleBorder)
 {
     m_widget = std::make_unique<PictureBoxWidget>(*this, owner.widget());
-    m_backColor = settings.backColor.value_or(m_widget->palette().color(QPalette::Base));
     m_widget->setFocusPolicy(settings.canFocus ? Qt::StrongFocus : Qt::NoFocus);
     m_widget->setGeometry(settings.left, settings.top, settings.width, settings.height);
+    // The screen follows each part of the buffer that changes, in its own
+    // place inside the border.
+    m_surface.setDamageHandler([this](const QRect &rect) {
+        m_widget->update(rect.translated(borderWidth(), borderWidth()));
+    });
     resizeBuffer();
     m_widget->show();
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox()
+{
+    m_widget.release()->letGo();
+}
+
+// Only the damaged part is drawn, in its own place.
+void PictureBox::paintOn(QWidget &screen, const QRect &damaged) noexcept
+{
+    m_owner.platform().door().enter(m_owner, {"Paint", m_name}, [&] {
+        QPainter painter(&screen);
+        const int border = borderWidth();
+        painter.drawImage(damaged.topLeft(), m_surface.pixels(), damaged.translated(-border, -border));
+        if (border > 0)
+            paintBorder(painter, screen, border);
+    });
+}
+
+// The frame is filled, not stroked: a stroked line is as wide as the
+// screen's scale and would cover the inside's edge on a dense screen.
+void PictureBox::paintBorder(QPainter &painter, const QWidget &screen, int border)
+{
+    const QColor colour = screen.palette().color(QPalette::WindowText);
+    const QRect r = screen.rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), border), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - border + 1, r.width(), border), colour);
+    painter.fillRect(QRect(r.left(), r.top(), border, r.height()), colour);
+    painter.fillRect(QRect(r.right() - border + 1, r.top(), border, r.height()), colour);
+}
 
 // The inner size, each from its own dimension: a surface with no height
 // still has its width, though it has no buffer to draw in.
@@ -169,90 +211,18 @@ void PictureBox::setHeight(float twips)
 void PictureBox::resizeBuffer()
 {
     const QSize inner = innerSize();
-    if (inner == m_buffer.size() && !m_buffer.isNull())
+    if (inner == m_surface.size() && !m_surface.pixels().isNull())
         return;
-    if (inner.isEmpty()) {
-        // Nothing to draw on; a surface of no size keeps no drawing.
-        m_buffer = QImage();
-        m_widget->update();
-        return;
-    }
-    // A new buffer shows the background as a fresh surface would, with
-    // what was drawn so far kept on top of it.
-    QImage grown(inner, QImage::Format_RGB32);
-    grown.fill(m_backColor);
-    QPainter painter(&grown);
-    if (!m_picture.isNull())
-        painter.drawImage(0, 0, m_picture.image());
-    if (!m_buffer.isNull())
-        painter.drawImage(0, 0, m_buffer);
-    painter.end();
-    m_buffer = grown;
+    m_surface.resize(inner);
     m_widget->update();
 }
 
-namespace {
-
-// The part of `picture` in a `source` rectangle that reaches beyond it, with
-// the background colour standing in where there is no picture.
-QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QColor &fill)
-{
-    const QRect inside = source.intersected(picture.image().rect());
-    QImage part(source.size(), QImage::Format_RGB32);
-    part.fill(fill);
-    if (!inside.isEmpty()) {
-        QPainter painter(&part);
-        painter.drawImage(inside.topLeft() - source.topLeft(), picture.image(), inside);
-    }
-    return part;
-}
-
-} // namespace
-
 void PictureBox::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
 {
-    if (picture.isNull())
-        throw DisplayError("there is no picture to paint");
-    const QRect source(roundToPixel(area.x2.value_or(0)), roundToPixel(area.y2.value_or(0)),
-                       roundToPixel(area.width2.value_or(static_cast<float>(picture.width()))),
-                       roundToPixel(area.height2.value_or(static_cast<float>(picture.height()))));
-    if (source.width() <= 0 || source.height() <= 0)
+    if (!m_surface.paintPicture(picture, x1, y1, area))
         return;
-    const QRect target(QPoint(roundToPixel(x1), roundToPixel(y1)), source.size());
-    const QRect changed = target.intersected(m_buffer.rect());
-    if (changed.isEmpty())
-        return;
-
-    const QPoint cut = changed.topLeft() - target.topLeft();
-    if (picture.image().rect().contains(source))
-        copyRows(picture.image(), source.topLeft() + cut, changed, area.rop);
-    else
-        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, changed, area.rop);
-    ++m_paintCount;
-    bufferChanged(changed);
-}
-
-// Straight into the buffer's rows: no painter, so a redraw costs little
-// more than moving its pixels. Both images are RGB32, whose top byte is
-// always 0xff, so the bitwise AND of two pixels is the AND of each channel.
-void PictureBox::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
-{
-    const auto width = static_cast<size_t>(to.width());
-    for (int row = 0; row < to.height(); ++row) {
-        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
-        auto *dst = reinterpret_cast<QRgb *>(m_buffer.scanLine(to.y() + row)) + to.x();
-        if (rop == RasterOp::SrcAnd) {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] &= src[x];
-        } else {
-            std::memcpy(dst, src, width * sizeof(QRgb));
-        }
-    }
-}
-
-void PictureBox::bufferChanged(const QRect &rect)
-{
-    m_widget->update(rect.translated(borderWidth(), borderWidth()));
+    if (EventObserver *observer = m_owner.platform().observer())
+        observer->painted(m_owner, *this);
 }
 
 void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
@@ -260,24 +230,27 @@ void PictureBox::setKeyDownHandler(std::function<void(int, int)> handler)
     m_keyDown = std::move(handler);
 }
 
-void PictureBox::noteKeyDown(int keyCode, int shift)
+// The observer hears of every key-down, Tab too, even where Qt moves the
+// focus with it and no handler sees it.
+void PictureBox::noteKeyDown(int keyCode, int shift) noexcept
 {
-    const Platform &platform = m_owner.platform();
-    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
-        observer->keyDown(m_owner, this, keyCode, shift);
+    m_owner.platform().door().enter(
+        m_owner, {"KeyDown", m_name},
+        [&](EventObserver &observer) { observer.keyDown(m_owner, this, keyCode, shift); }, [] {});
 }
 
-void PictureBox::noteFocusClicked()
+void PictureBox::noteFocusClicked() noexcept
 {
-    const Platform &platform = m_owner.platform();
-    if (EventObserver *observer = platform.observer(); observer && !platform.programEnd().ended())
-        observer->focusClicked(m_owner, *this);
+    m_owner.platform().door().enter(
+        m_owner, {"Click", m_name}, [&](EventObserver &observer) { observer.focusClicked(m_owner, *this); }, [] {});
 }
 
-void PictureBox::deliverKeyDown(int keyCode, int shift)
+void PictureBox::deliverKeyDown(int keyCode, int shift) noexcept
 {
-    if (m_keyDown && !m_owner.platform().programEnd().ended())
-        m_keyDown(keyCode, shift);
+    m_owner.platform().door().enter(m_owner, {"KeyDown", m_name}, [&] {
+        if (m_keyDown)
+            m_keyDown(keyCode, shift);
+    });
 }
 
 bool PictureBox::hasFocus() const

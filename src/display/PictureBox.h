@@ -2,14 +2,19 @@
 #pragma once
 
 #include "Picture.h"
-#include "RasterOp.h"
+#include "Surface.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+
+class QPainter;
+class QWidget;
 
 namespace display {
 
@@ -18,7 +23,8 @@ class PictureBoxWidget;
 
 struct PictureBoxSettings
 {
-    int left = 0; // pixels in the window's client area
+    std::string name = {}; // the control's name in the game (Picture1), which a failure names
+    int left = 0;          // pixels in the window's client area
     int top = 0;
     int width = 0; // outer size, pixels
     int height = 0;
@@ -28,22 +34,14 @@ struct PictureBoxSettings
     Picture picture = {};                 // the unchanged background picture
 };
 
-// The optional arguments of PaintPicture, named at the call:
-//   paintPicture(frame, x, y, {.rop = RasterOp::SrcAnd})
-// Left out, (x2, y2) is (0, 0) and width2 x height2 the whole picture.
-struct PaintArea
-{
-    std::optional<float> x2 = {}, y2 = {}; // the part of the picture drawn
-    std::optional<float> width2 = {}, height2 = {};
-    RasterOp rop = RasterOp::SrcCopy;
-};
-
-// A picture surface with a persistent drawing buffer: everything painted on
-// it stays until painted over, and the surface repaints it on screen by
-// itself. The buffer starts as the background colour with the background
-// Picture at its top-left corner; the Picture itself never changes.
-// Scale units are pixels; ScaleWidth and ScaleHeight are the inner size,
-// the outer size less the border.
+// A picture surface control: a Surface (the pixels, PaintPicture and its
+// raster operations) shown by a thin widget in the window, which repaints
+// on screen whatever the surface says changed and takes the keys and the
+// focus. Scale units are pixels; ScaleWidth and ScaleHeight are the inner
+// size, the outer size less the border, and the surface's buffer is that
+// size. Its key-downs and its painting on the screen enter the game
+// through the platform's EventDoor; each PaintPicture that changes the
+// buffer is told to the platform's observer.
 class PictureBox
 {
 public:
@@ -65,18 +63,11 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
 
-    const Picture &picture() const { return m_picture; }
+    const Picture &picture() const { return m_surface.picture(); }
+    const std::string &name() const { return m_name; }
 
-    // PaintPicture: draws the rectangle (x2, y2, width2, height2) of the
-    // picture at (x1, y1), at its own size, combined with the surface by
-    // `rop` (see PaintArea). Values are pixels, rounded to whole ones;
-    // nothing is drawn outside the surface. Where the source rectangle
-    // reaches beyond the picture, the surface's background colour stands in
-    // for it.
+    // PaintPicture (see Surface::paintPicture).
     void paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area = {});
-
-    // How many PaintPicture calls changed the buffer.
-    int paintCount() const { return m_paintCount; }
 
     // KeyDown of the surface; without a handler a key-down goes nowhere.
     void setKeyDownHandler(std::function<void(int keyCode, int shift)> handler);
@@ -85,27 +76,26 @@ public:
 
     // The persistent buffer, for the sprite blitter. Call
     // bufferChanged() after drawing into it so the screen follows.
-    QImage &buffer() { return m_buffer; }
-    const QImage &buffer() const { return m_buffer; }
-    void bufferChanged(const QRect &rect);
+    QImage &buffer() { return m_surface.pixels(); }
+    const QImage &buffer() const { return m_surface.pixels(); }
+    void bufferChanged(const QRect &rect) { m_surface.changed(rect); }
 
 private:
     friend class PictureBoxWidget;
     void resizeBuffer();
     QSize innerSize() const;
-    void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
     int borderWidth() const { return m_singleBorder ? 1 : 0; }
-    void deliverKeyDown(int keyCode, int shift);
-    void noteKeyDown(int keyCode, int shift);
-    void noteFocusClicked();
+    void deliverKeyDown(int keyCode, int shift) noexcept;
+    void noteKeyDown(int keyCode, int shift) noexcept;
+    void noteFocusClicked() noexcept;
+    void paintOn(QWidget &screen, const QRect &damaged) noexcept;
+    static void paintBorder(QPainter &painter, const QWidget &screen, int border);
 
     Form &m_owner;
+    std::string m_name;
+    Surface m_surface;
     std::unique_ptr<PictureBoxWidget> m_widget;
-    Picture m_picture;
-    QColor m_backColor;
-    QImage m_buffer;
     std::function<void(int, int)> m_keyDown;
-    int m_paintCount = 0;
     bool m_singleBorder;
 };
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "Clock.h"
+#include "EventDoor.h"
 #include "ProgramEnd.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace display {
 
@@ -19,9 +22,9 @@ enum class OutOfTheWay { Minimise, Hide };
 OutOfTheWay outOfTheWayOnThisDesktop();
 
 // What the windows take from the program around them: its sound, its end,
-// its clock, how a window goes out of the way, and who observes the events
-// that enter the game. One per run of the program; every test makes its
-// own.
+// its clock, how a window goes out of the way, who observes the events
+// that enter the game, and where a failure that ends the game is said. One
+// per run of the program; every test makes its own.
 class Platform
 {
 public:
@@ -46,6 +49,16 @@ public:
     void setObserver(EventObserver *observer) { m_observer = observer; }
     EventObserver *observer() const { return m_observer; }
 
+    // Where a handler's failure is said, one line naming the event and the
+    // error, just before the game ends (EventDoor). Without a sink the line
+    // goes to lcFailure as a critical message.
+    using FailureSink = std::function<void(const std::string &line)>;
+    void setFailureSink(FailureSink sink) { m_failureSink = std::move(sink); }
+    const FailureSink &failureSink() const { return m_failureSink; }
+
+    // Where the events enter the game.
+    EventDoor &door() { return m_door; }
+
 private:
     std::unique_ptr<Sound> m_desktopSound; // when no other sound was given
     Sound &m_sound;
@@ -53,6 +66,8 @@ private:
     Clock m_clock;
     OutOfTheWay m_outOfTheWay;
     EventObserver *m_observer = nullptr;
+    FailureSink m_failureSink;
+    EventDoor m_door{*this};
 };
 
 } // namespace display

@@ -21,13 +21,13 @@ public:
     {
         m_qtTimer.setSingleShot(true);
         m_qtTimer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_qtTimer, &QTimer::timeout, [this] { onTimeout(); });
+        QObject::connect(&m_qtTimer, &QTimer::timeout, [this]() noexcept { onTimeout(); });
         m_elapsed.start();
         m_qtTimer.start(m_schedule.delayFrom(0));
     }
 
 private:
-    void onTimeout()
+    void onTimeout() noexcept
     {
         m_schedule.fired(now());
         // Schedule first: the handler may unload the window, which
@@ -44,8 +44,9 @@ private:
     QElapsedTimer m_elapsed;
 };
 
-Timer::Timer(Form &owner, int intervalMs, std::function<void()> onTimer)
+Timer::Timer(Form &owner, std::string name, int intervalMs, std::function<void()> onTimer)
     : m_owner(owner)
+    , m_name(std::move(name))
     , m_onTimer(std::move(onTimer))
 {
     if (owner.platform().clock().timersRunBySelf())
@@ -54,14 +55,17 @@ Timer::Timer(Form &owner, int intervalMs, std::function<void()> onTimer)
 
 Timer::~Timer() = default;
 
-void Timer::fire()
+void Timer::fire() noexcept
 {
-    if (m_owner.platform().programEnd().ended() || !m_owner.isLoaded())
-        return;
-    if (EventObserver *observer = m_owner.platform().observer())
-        observer->timerEvent(m_owner, *this);
-    if (m_onTimer)
-        m_onTimer();
+    // A window that keeps its timer beyond unloading raises no event with it.
+    // The handler may unload the window and so destroy this timer: nothing
+    // of it is used after the handler.
+    m_owner.platform().door().enter(
+        m_owner, {"Timer", m_name}, [this](EventObserver &observer) { observer.timerEvent(m_owner, *this); },
+        [this] {
+            if (m_onTimer)
+                m_onTimer();
+        });
 }
 
 } // namespace display

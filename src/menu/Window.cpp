@@ -23,6 +23,7 @@ display::FormLayout menuLayout()
         .clientHeight = 466,
         .centreOnScreen = true,
         .iconResources = {assets::ProgramIcon32, assets::ProgramIcon16},
+        .name = "Window",
     };
 }
 

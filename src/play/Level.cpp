@@ -23,12 +23,13 @@ constexpr int OneSecInterval = 100; // ms: ten animation ticks a second
 
 display::FormLayout levelLayout()
 {
-    return {.caption = "Form1", .clientWidth = 508, .clientHeight = 379};
+    return {.caption = "Form1", .clientWidth = 508, .clientHeight = 379, .name = "Level"};
 }
 
 display::PictureBoxSettings playfieldSettings()
 {
     return {
+        .name = "Picture1",
         .left = 32,
         .top = 0,
         .width = 609,
@@ -42,6 +43,7 @@ display::PictureBoxSettings playfieldSettings()
 display::PictureBoxSettings stripSettings()
 {
     return {
+        .name = "pBar",
         .left = 8,
         .top = 8,
         .width = 25,
@@ -72,8 +74,8 @@ struct Level::Controls
         : Picture1(level, playfieldSettings())
         , pBar(level, stripSettings())
         , iList(spriteSets())
-        , Instant(level, InstantInterval, [&level] { level.instantTimer(); })
-        , OneSec(level, OneSecInterval, [&level] { level.oneSecTimer(); })
+        , Instant(level, "Instant", InstantInterval, [&level] { level.instantTimer(); })
+        , OneSec(level, "OneSec", OneSecInterval, [&level] { level.oneSecTimer(); })
     {
     }
 

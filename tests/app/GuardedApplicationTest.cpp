@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: MIT
-// The guard where Qt's events enter the game: an exception that leaves a
-// handler is caught, said in one line naming the event, and ends the run.
+// Where an exception that leaves a handler is caught. The game's handlers
+// fail at the door where their events enter the game, before any Qt frame
+// sees the exception: one line on the platform's failure sink, and the run
+// ends with status 1. The application's guard is the last resort for
+// everything else: it too says one line naming the event and ends the run.
+#include "CaseNames.h"
+#include "HandlerForm.h"
+#include "display/PictureBox.h"
+#include "display/Platform.h"
+#include "display/Timer.h"
 #include "startup/GuardedApplication.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -23,6 +35,8 @@
 #endif
 
 namespace {
+
+using casenames::PrintTo;
 
 // Qt's widget library is built without exception support: an exception
 // thrown through its frames skips their clean-up and leaks a few bytes
@@ -107,6 +121,105 @@ TEST_F(Guarded, WithoutAHandlerTheEventLoopEndsWithStatusOne)
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err, "hopsel: the Timer event of a QTimer failed: an unknown exception\n");
 }
+
+// The game as the program wires it: the platform's failure sink says the
+// line once, and the end of the game ends the event loop with status 1.
+// No leak is looked away from here: an exception thrown through Qt's
+// frames would leak, and the checked build would fail the test.
+struct GameInLoop
+{
+    GameInLoop()
+        : form(platform)
+    {
+        platform.setFailureSink([this](const std::string &line) {
+            if (!std::exchange(failed, true))
+                said.push_back(line);
+        });
+        platform.programEnd().setEndHandler([this] { QCoreApplication::exit(failed ? 1 : 0); });
+        form.create = [this] {
+            display::PictureBoxSettings settings;
+            settings.name = "Picture1";
+            settings.width = 20;
+            settings.height = 20;
+            Picture1 = std::make_unique<display::PictureBox>(form, settings);
+            Picture1->setKeyDownHandler([](int, int) { breakDown(); });
+            Instant = std::make_unique<display::Timer>(form, "Instant", 1, [this] {
+                if (instantFails)
+                    breakDown();
+            });
+        };
+        form.destroy = [this] {
+            Instant.reset();
+            Picture1.reset();
+        };
+    }
+
+    ~GameInLoop()
+    {
+        // The window went with the game; let Qt take it away.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    [[noreturn]] static void breakDown() { throw std::runtime_error("there is no sprite set 7"); }
+
+    display::Platform platform;
+    HandlerForm form;
+    std::unique_ptr<display::PictureBox> Picture1;
+    std::unique_ptr<display::Timer> Instant;
+    bool instantFails = false;
+    bool failed = false;
+    std::vector<std::string> said;
+};
+
+struct EventFromTheLoop
+{
+    const char *name;
+    std::function<void(GameInLoop &)> arrange; // after the window is shown, before the loop runs
+    const char *line;
+};
+
+struct GameFailure : Guarded, ::testing::WithParamInterface<EventFromTheLoop>
+{
+};
+
+TEST_P(GameFailure, IsCaughtAtTheDoorAndEndsTheLoopWithStatusOne)
+{
+    GameInLoop game;
+    game.form.show();
+    ASSERT_TRUE(game.form.isLoaded());
+    GetParam().arrange(game);
+
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    EXPECT_EQ(game.said, std::vector<std::string>{GetParam().line});
+    EXPECT_TRUE(failures.empty()) << "it reached the guard: " << failures[0];
+    EXPECT_FALSE(app.failed());
+    EXPECT_FALSE(game.form.isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, GameFailure,
+    ::testing::Values(
+        EventFromTheLoop{"TimerOnItsClock", [](GameInLoop &game) { game.instantFails = true; },
+                         "the Timer event of Instant in Form1 failed: there is no sprite set 7"},
+        EventFromTheLoop{"KeyOnASurface",
+                         [](GameInLoop &game) {
+                             QCoreApplication::postEvent(game.form.widget()->focusWidget(),
+                                                         new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+                         },
+                         "the KeyDown event of Picture1 in Form1 failed: there is no sprite set 7"},
+        EventFromTheLoop{"CloseOfTheWindow",
+                         [](GameInLoop &game) {
+                             game.form.unload = GameInLoop::breakDown;
+                             QCoreApplication::postEvent(game.form.widget(), new QCloseEvent);
+                         },
+                         "the Unload event of Form1 failed: there is no sprite set 7"},
+        EventFromTheLoop{"ResizeByTheDesktop",
+                         [](GameInLoop &game) {
+                             game.form.resize = GameInLoop::breakDown;
+                             QTimer::singleShot(0, game.form.widget(), [&game] { game.form.widget()->resize(300, 200); });
+                         },
+                         "the Resize event of Form1 failed: there is no sprite set 7"}),
+    casenames::byName);
 
 TEST_F(Guarded, EventsThatDoNotThrowPassThrough)
 {

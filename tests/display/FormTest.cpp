@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
+#include "CaseNames.h"
 #include "CountingSound.h"
+#include "HandlerForm.h"
 #include "KeyPress.h"
 #include "TestForm.h"
+#include "display/DisplayError.h"
 #include "display/KeyCodes.h"
 #include "display/PictureBox.h"
 #include "display/Timer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -27,7 +34,7 @@ protected:
         platform.clock().setTimersRunBySelf(false);
         form.create = [this] {
             ++controlsMade;
-            timer = std::make_unique<display::Timer>(form, 1, [this] { ++ticks; });
+            timer = std::make_unique<display::Timer>(form, "Tick", 1, [this] { ++ticks; });
         };
         form.destroy = [this] { timer.reset(); };
     }
@@ -92,9 +99,9 @@ TEST(FormTimerClock, NoEventArrivesAfterTheWindowCloses)
     TestForm closing(platform), witness(platform);
     std::unique_ptr<display::Timer> closingTimer, witnessTimer;
     int closingTicks = 0, witnessTicks = 0;
-    closing.create = [&] { closingTimer = std::make_unique<display::Timer>(closing, 1, [&] { ++closingTicks; }); };
+    closing.create = [&] { closingTimer = std::make_unique<display::Timer>(closing, "Tick", 1, [&] { ++closingTicks; }); };
     closing.destroy = [&] { closingTimer.reset(); };
-    witness.create = [&] { witnessTimer = std::make_unique<display::Timer>(witness, 1, [&] { ++witnessTicks; }); };
+    witness.create = [&] { witnessTimer = std::make_unique<display::Timer>(witness, "Tick", 1, [&] { ++witnessTicks; }); };
     witness.destroy = [&] { witnessTimer.reset(); };
     // Waits for events, not for a time: the timers' own ticks are the clock.
     auto waitUntil = [](const auto &done) {
@@ -285,4 +292,152 @@ TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
     pressKey(form.widget()->focusWidget(), Qt::Key_Left);
     EXPECT_EQ(firstKeys.size(), 1u);
     EXPECT_TRUE(form.keys.empty()) << "the window does not preview keys";
+}
+
+// Loading is all or nothing: whichever step fails (the icon, the controls,
+// the Load handler), the window is left unloaded with nothing of it made,
+// the error goes to whoever showed it, and the next show() starts afresh.
+namespace {
+
+using casenames::PrintTo;
+
+enum class BrokenStep { Icon, Controls, LoadHandler };
+
+struct LoadFailure
+{
+    const char *name;
+    BrokenStep step;
+    const char *error; // how the error begins
+};
+
+class FormLoad : public ::testing::TestWithParam<LoadFailure>
+{
+protected:
+    FormLoad()
+        : form(platform, layout())
+    {
+        platform.clock().setTimersRunBySelf(false);
+        form.create = [this] {
+            ++controlsMade;
+            display::PictureBoxSettings settings;
+            settings.width = 10;
+            settings.height = 10;
+            surface = std::make_unique<display::PictureBox>(form, settings);
+            timer = std::make_unique<display::Timer>(form, "Tick", 1, [this] { ++ticks; });
+            if (broken && GetParam().step == BrokenStep::Controls)
+                throw std::runtime_error("no room for the controls");
+        };
+        form.destroy = [this] {
+            ++controlsTakenAway;
+            timer.reset();
+            surface.reset();
+        };
+        form.load = [this] {
+            if (broken && GetParam().step == BrokenStep::LoadHandler)
+                throw std::runtime_error("the Load handler gave up");
+            ++loads;
+        };
+        form.resize = [this] { ++resizes; };
+        if (GetParam().step != BrokenStep::Icon)
+            writeIcon();
+    }
+
+    display::FormLayout layout() const
+    {
+        return {.caption = "Form1", .clientWidth = 200, .clientHeight = 150, .iconResources = {iconPath()}, .name = "Form1"};
+    }
+    std::string iconPath() const { return dir.filePath("icon.bmp").toStdString(); }
+    void writeIcon() const
+    {
+        QImage icon(16, 16, QImage::Format_RGB32);
+        icon.fill(Qt::red);
+        ASSERT_TRUE(icon.save(QString::fromStdString(iconPath()), "BMP"));
+    }
+    void mend()
+    {
+        broken = false;
+        if (GetParam().step == BrokenStep::Icon)
+            writeIcon();
+    }
+
+    // The error show() passed on; empty when it loaded.
+    std::string showError()
+    {
+        try {
+            form.show();
+        } catch (const std::exception &error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    QTemporaryDir dir;
+    display::Platform platform;
+    HandlerForm form;
+    std::unique_ptr<display::PictureBox> surface;
+    std::unique_ptr<display::Timer> timer;
+    bool broken = true;
+    int controlsMade = 0, controlsTakenAway = 0, loads = 0, resizes = 0, ticks = 0;
+};
+
+} // namespace
+
+TEST_P(FormLoad, AFailedStepLeavesNothingAndTheNextShowStartsAfresh)
+{
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+        const std::string error = showError();
+        EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << "attempt " << attempt << ": " << error;
+        EXPECT_FALSE(form.isLoaded());
+        EXPECT_EQ(form.widget(), nullptr);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore) << "a window was left behind";
+        EXPECT_EQ(surface, nullptr) << "a control was left behind";
+        EXPECT_EQ(timer, nullptr);
+        EXPECT_EQ(controlsTakenAway, controlsMade) << "what was made is taken away again";
+        EXPECT_EQ(loads, 0);
+    }
+    if (GetParam().step == BrokenStep::Icon) {
+        EXPECT_EQ(controlsMade, 0) << "the icon is decoded before anything is made";
+    }
+
+    mend();
+    EXPECT_EQ(showError(), "");
+    ASSERT_TRUE(form.isLoaded());
+    EXPECT_TRUE(form.widget()->isVisible());
+    EXPECT_FALSE(form.widget()->windowIcon().isNull());
+    EXPECT_EQ(loads, 1);
+    EXPECT_GE(resizes, 1) << "the first Resize comes with showing";
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->hasFocus());
+    timer->fire();
+    EXPECT_EQ(ticks, 1);
+
+    // Loaded once, it unloads once when the program ends.
+    const int takenAwayBefore = controlsTakenAway;
+    platform.programEnd().endProgram();
+    EXPECT_EQ(controlsTakenAway, takenAwayBefore + 1);
+    EXPECT_FALSE(form.isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FormLoad,
+    ::testing::Values(LoadFailure{"BrokenIcon", BrokenStep::Icon, "cannot load picture "},
+                      LoadFailure{"ThrowingCreateControls", BrokenStep::Controls, "no room for the controls"},
+                      LoadFailure{"ThrowingLoadHandler", BrokenStep::LoadHandler, "the Load handler gave up"}),
+    casenames::byName);
+
+// A window that failed to load is in no list of the program's: the
+// program's end after it has gone touches nothing of it.
+TEST(FormLoadFailure, LeavesTheProgramsWindowsAsTheyWere)
+{
+    display::Platform platform;
+    {
+        HandlerForm form(platform);
+        form.load = [] { throw std::runtime_error("the Load handler gave up"); };
+        EXPECT_THROW(form.show(), std::runtime_error);
+    }
+    int ends = 0;
+    platform.programEnd().setEndHandler([&] { ++ends; });
+    platform.programEnd().endProgram();
+    EXPECT_EQ(ends, 1);
 }

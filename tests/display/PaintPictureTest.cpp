@@ -2,6 +2,7 @@
 // PaintPicture on a real surface: defaults, source rectangles, clipping,
 // the background colour beyond the picture and the two raster operations,
 // read back pixel by pixel.
+#include "PaintCount.h"
 #include "SurfaceFixture.h"
 #include "display/DisplayError.h"
 
@@ -123,15 +124,17 @@ TEST(PaintPicture, FractionalPlacesRoundToTheNearestPixelHalvesToEven)
     }
 }
 
+// The observer hears of each paint that changed the buffer, and of no other.
 TEST(PaintPicture, CountsOnlyPaintsThatReachTheSurface)
 {
     SurfaceFixture f(pixelgrid::filled(3, 3, 'W'));
+    const PaintCount painted(f.platform);
     const auto picture = pixelgrid::pictureFromGrid(sprite);
     f.surface->paintPicture(picture, 0, 0);
     f.surface->paintPicture(picture, 10, 10);                           // entirely outside
     f.surface->paintPicture(picture, 0, 0, {.width2 = 0, .height2 = 2}); // empty source
     f.surface->paintPicture(picture, -1, -1);                           // partly inside
-    EXPECT_EQ(f.surface->paintCount(), 2);
+    EXPECT_EQ(painted.count(), 2);
 }
 
 TEST(PaintPicture, RefusesAMissingPicture)

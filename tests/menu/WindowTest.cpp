@@ -117,12 +117,14 @@ TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimisesTheMenu)
 
     // Enter again while playing shows the same window without loading it.
     play::Level *level = window.level();
-    level->Picture1()->paintPicture(level->Picture1()->picture(), 0, 0);
-    const int paints = level->Picture1()->paintCount();
+    // The strip's picture on the playfield: a playfield made afresh would
+    // show its own background there.
+    level->Picture1()->paintPicture(level->pBar()->picture(), 0, 0);
+    const QImage drawn = level->Picture1()->buffer().copy();
     window.setWindowState(display::WindowState::Normal);
     press(Qt::Key_Return);
     EXPECT_EQ(window.level(), level);
-    EXPECT_EQ(level->Picture1()->paintCount(), paints) << "still the same playfield";
+    EXPECT_EQ(level->Picture1()->buffer(), drawn) << "still the same playfield";
     EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
 }
 

@@ -6,6 +6,7 @@
 #include "CountingSound.h"
 #include "KeyPress.h"
 #include "MouseInput.h"
+#include "PaintCount.h"
 #include "PlayExpectations.h"
 #include "display/ImageList.h"
 #include "display/Platform.h"
@@ -57,6 +58,7 @@ protected:
 
     CountingSound sound;
     display::Platform platform{sound};
+    PaintCount painted{platform};
     play::SharedState mShared;
     int unloads = 0;
     play::Level level{platform, mShared, [this] { ++unloads; }};
@@ -79,7 +81,7 @@ TEST_F(PlayWindow, OpensWithTheStartingStateAndTheFiveSpriteSets)
     EXPECT_EQ(mShared.xLastY, 0);
     EXPECT_EQ(mShared.xLastSet, 0);
     EXPECT_EQ(mShared.xLastFrame, 0);
-    EXPECT_EQ(level.Picture1()->paintCount(), 0);
+    EXPECT_EQ(painted.count(), 0);
 
     const auto &iList = *level.iList();
     ASSERT_EQ(iList.size(), assets::SpriteSetCount);
@@ -326,7 +328,7 @@ TEST_F(PlayWindow, MouseOverThePlayfieldChangesNothing)
     ASSERT_TRUE(level.Picture1()->hasFocus());
     const auto before = playState();
     const QImage shown = level.Picture1()->buffer().copy();
-    const int paints = level.Picture1()->paintCount();
+    const int paints = painted.count();
     const std::string caption = level.caption();
 
     for (const QPoint at : {QPoint(5, 5), QPoint(40, 30), QPoint(200, 150)}) {
@@ -336,7 +338,7 @@ TEST_F(PlayWindow, MouseOverThePlayfieldChangesNothing)
     }
     EXPECT_EQ(playState(), before);
     EXPECT_EQ(level.Picture1()->buffer(), shown);
-    EXPECT_EQ(level.Picture1()->paintCount(), paints);
+    EXPECT_EQ(painted.count(), paints);
     EXPECT_EQ(level.caption(), caption);
     EXPECT_TRUE(level.Picture1()->hasFocus());
     EXPECT_EQ(sound.beeps, 0);

@@ -3,6 +3,7 @@
 // the real redraw: how they combine with the background, where the floor
 // clips them, and that one repair wipes out even the largest. Frame sizes
 // are read from the loaded pictures.
+#include "PaintCount.h"
 #include "display/ImageList.h"
 #include "display/PictureBox.h"
 #include "display/Platform.h"
@@ -116,6 +117,7 @@ protected:
     }
 
     display::Platform platform;
+    PaintCount painted{platform};
     play::SharedState mShared;
     play::Level level{platform, mShared, {}};
     QImage background;
@@ -223,11 +225,11 @@ TEST_F(PlayfieldFrames, TheWidestAndTallestFramesAreWipedByOneRepair)
         const QRect place(20, 30, picture(f).width(), picture(f).height());
         drawAt(f, place.x(), place.y());
         ASSERT_NE(field().buffer().copy(place), background.copy(place)) << f << " was not drawn";
-        const int paints = field().paintCount();
+        const int paints = painted.count();
         // Moved far away and drawn as the standing frame: one repair at the
         // old place, one draw at the new.
         drawAt({0, 1}, 300, 200);
-        EXPECT_EQ(field().paintCount(), paints + 2);
+        EXPECT_EQ(painted.count(), paints + 2);
         EXPECT_EQ(firstDifference(field().buffer().copy(place), background.copy(place)), "")
             << f << " left a trace";
     }

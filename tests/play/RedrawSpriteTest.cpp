@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The sprite redraw on a real surface: what it repairs, what it records and
 // how the frame combines with the background, read back pixel by pixel.
+#include "PaintCount.h"
 #include "PlayFixture.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,14 @@ protected:
         mShared.xFrame = frame;
     }
     void redraw() { play::RedrawSprite(mShared, *field.surface, iList); }
-    int paints() const { return field.surface->paintCount(); }
+    int paints() const { return painted.count(); }
     void scribble() // something on the playfield that only a repair removes
     {
         field.surface->paintPicture(pixelgrid::pictureFromGrid(pixelgrid::filled(6, 3, 'd')), 0, 0);
     }
 
     SurfaceFixture field;
+    PaintCount painted{field.platform};
     display::ImageListArray iList = lists();
     play::SharedState mShared;
 };

@@ -217,7 +217,7 @@ TEST(HandlerFailure, EndsTheGameWithAnErrorLine)
         EXPECT_TRUE(driver.ended());
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec failed: there is no sprite set 7; "
+    EXPECT_EQ(err.str(), "error: line 1: the Timer event of OneSec in Level failed: there is no sprite set 7; "
                          "the game has ended\n");
     EXPECT_EQ(out.str(), "ended\n");
 }

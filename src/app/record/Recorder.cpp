@@ -113,6 +113,11 @@ void Recorder::closed(const display::Form &form)
     }
 }
 
+void Recorder::painted(const display::Form &form, const display::PictureBox &control)
+{
+    m_watch.painted(form, control);
+}
+
 void Recorder::nextEvent()
 {
     releaseHeld();

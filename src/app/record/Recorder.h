@@ -63,6 +63,8 @@ public:
     void resized(const display::Form &form, QSize clientSize) override;
     void focusClicked(const display::Form &form, const display::PictureBox &control) override;
     void closed(const display::Form &form) override;
+    // Counted for the closing state line; no line of its own.
+    void painted(const display::Form &form, const display::PictureBox &control) override;
 
 private:
     struct TickRun

@@ -17,6 +17,7 @@
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <utility>
 
 namespace replay {
 
@@ -28,13 +29,22 @@ Driver::Driver(std::ostream &out, std::ostream &err)
     // Only the script makes time pass.
     m_platform.clock().setTimersRunBySelf(false);
     m_platform.programEnd().setEndHandler([this] { m_ended = true; });
+    // A handler's failure, caught where its event entered the game; that
+    // door ends the game after it.
+    m_platform.setFailureSink([this](const std::string &line) {
+        if (!std::exchange(m_failed, true))
+            m_failure = line;
+    });
     m_window = std::make_unique<menu::Window>(m_platform, m_shared);
+    // The state line counts the playfield's paints as they happen.
+    m_platform.setObserver(&m_watch);
 }
 
 Driver::~Driver()
 {
     // The windows go before the platform they were made on.
     m_window.reset();
+    m_platform.setObserver(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -100,12 +110,9 @@ bool Driver::runCommand(long lineNumber, const Command &command)
         try {
             problem = execute(command);
         } catch (const std::exception &error) {
-            // The game would have seen it leave the timer's handler.
-            if (command.kind == Command::Kind::Tick)
-                fail(std::string("the Timer event of ") + (command.timer == TimerName::Instant ? "Instant" : "OneSec")
-                     + " failed: " + error.what());
-            else
-                fail(std::string("the command failed: ") + error.what());
+            // The game's handlers fail at their own door; this is the
+            // driver's own part of the command.
+            fail(std::string("the command failed: ") + error.what());
         }
     }
     settle();

@@ -42,9 +42,11 @@ namespace replay {
 //
 // Failures the game goes on after (a picture that cannot be decoded) come
 // in through report() and become error lines of the line that caused them.
-// An exception that leaves a handler comes in through fail() (from the
-// event guard) or is caught around the command: it is an error line too,
-// and the game ends there, as the program does.
+// An exception that leaves a handler comes in through the platform's
+// failure sink (from the door where its event entered the game), through
+// fail() (from the event guard, the last resort) or is caught around the
+// command: it is an error line too, and the game ends there, as the
+// program does.
 class Driver
 {
 public:

@@ -24,14 +24,15 @@ void StateWatch::note(const menu::Window &window)
         const display::PictureBox *field = window.level()->Picture1();
         m_scaleWidth = field->scaleWidth();
         m_scaleHeight = field->scaleHeight();
-        m_paintsNow = field->paintCount();
-        m_playfieldSeen = true;
-    } else if (m_playfieldSeen) {
-        // The playfield went with its window; its count stays in the total.
-        m_paintsBefore += m_paintsNow;
-        m_paintsNow = 0;
-        m_playfieldSeen = false;
     }
+}
+
+// Only the playfield is counted: every opening's, as it goes with its window.
+void StateWatch::painted(const display::Form &form, const display::PictureBox &control)
+{
+    const auto *level = dynamic_cast<const play::Level *>(&form);
+    if (level && &control == level->Picture1())
+        ++m_paints;
 }
 
 StateLine StateWatch::read(int beeps, const play::SharedState &mShared, const menu::Window &window) const
@@ -48,11 +49,10 @@ StateLine StateWatch::read(int beeps, const play::SharedState &mShared, const me
     s.scaleWidth = m_scaleWidth;
     s.scaleHeight = m_scaleHeight;
     s.beeps = beeps;
-    s.paints = m_paintsBefore;
+    s.paints = m_paints;
     if (s.playOpen) {
         const play::Level &l = *window.level();
         s.caption = l.caption();
-        s.paints += l.Picture1()->paintCount();
         if (l.Picture1()->hasFocus())
             s.focus = StateLine::Focus::Picture1;
         else if (l.pBar()->hasFocus())

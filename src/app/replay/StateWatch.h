@@ -2,6 +2,7 @@
 #pragma once
 
 #include "StateLine.h"
+#include "display/EventObserver.h"
 
 namespace menu {
 class Window;
@@ -13,24 +14,31 @@ struct SharedState;
 namespace replay {
 
 // Reads the state line off a running game. Most of it is there to be read
-// at any time; two things are not, since the playfield goes with its
-// window: its size while the play window is closed (the state line shows
-// the last one), and the pictures painted by the playfields of earlier
-// openings. note() keeps those; call it after every event the game
-// handled, and in any case before the play window closes.
-class StateWatch
+// at any time; two things are not: the playfield's size while the play
+// window is closed (the state line shows the last one), which note()
+// keeps (call it after every event the game handled, and in any case
+// before the play window closes); and how often the playfields of all
+// openings were painted, which it counts as an observer of the game's
+// events (the platform's, or told by the one who is).
+class StateWatch : public display::EventObserver
 {
 public:
     void note(const menu::Window &window);
     // `beeps`: how often the game has beeped (BeepCounter).
     StateLine read(int beeps, const play::SharedState &mShared, const menu::Window &window) const;
 
+    void painted(const display::Form &form, const display::PictureBox &control) override;
+    // The events themselves change nothing the state line shows.
+    void keyDown(const display::Form &, const display::PictureBox *, int, int) override {}
+    void timerEvent(const display::Form &, const display::Timer &) override {}
+    void resized(const display::Form &, QSize) override {}
+    void focusClicked(const display::Form &, const display::PictureBox &) override {}
+    void closed(const display::Form &) override {}
+
 private:
-    bool m_playfieldSeen = false;
     double m_scaleWidth = 0;
     double m_scaleHeight = 0;
-    int m_paintsBefore = 0;
-    int m_paintsNow = 0;
+    int m_paints = 0;
 };
 
 } // namespace replay

@@ -10,8 +10,12 @@ namespace app {
 
 // While it lives, what goes wrong in the game reaches `target` instead of
 // standard error: the game's own reports (target.report(line)) and an
-// exception that left a handler (target.fail(line)). The scripted driver is
-// such a target: it says both in its own words, in order with the script.
+// exception that the application's last-resort guard caught
+// (target.fail(line)). A handler's failure is caught earlier, at the door
+// where its event entered the game, and goes to the failure sink of the
+// game's platform, which the target sets itself. The scripted driver is
+// such a target: it says them all in its own words, in order with the
+// script.
 // Made after the target and so gone before it: what the target says while
 // it is taken down goes to standard error again.
 class FailureRoute

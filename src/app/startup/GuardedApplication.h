@@ -8,12 +8,15 @@
 namespace app {
 
 // The application object of the game and of the scripted driver: Qt's,
-// with a guard where Qt's events enter the game. An exception that leaves
-// a handler (a timer tick, a key, a resize) must not reach Qt's event loop,
-// which cannot carry one and would end the program in std::terminate.
-// The guard catches it and calls the failure handler once with one line
-// naming the event and the error, e.g.
-//   "the KeyPress event of a QWidget in the window "Hopsel ;)" failed: ...";
+// with a last-resort guard around every event. The game's own handlers
+// never need it: their events enter through display::EventDoor, which
+// catches what they throw before it reaches a Qt frame, says it on the
+// platform's failure sink and ends the game. What the guard still sees is
+// an exception from the programs' own objects that Qt calls (the
+// recorder's and the play-back's timers), already thrown through Qt's
+// frames, which skip their clean-up on the way. It calls the failure
+// handler once with one line naming the event and the error, e.g.
+//   "the Timer event of a QTimer failed: ...";
 // the handler ends the program with a non-zero status. Later exceptions,
 // while the program ends, are dropped: the first one is the cause.
 class GuardedApplication : public QApplication

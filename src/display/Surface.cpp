@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "Surface.h"
+
+#include "DisplayError.h"
+#include "Units.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+namespace display {
+
+Surface::Surface(const Picture &picture, const QColor &backColor)
+    : m_picture(picture)
+    , m_backColor(backColor)
+{
+}
+
+void Surface::resize(QSize size)
+{
+    if (size == m_pixels.size() && !m_pixels.isNull())
+        return;
+    if (size.isEmpty()) {
+        // Nothing to draw on; a surface of no size keeps no drawing.
+        m_pixels = QImage();
+        return;
+    }
+    // A new buffer shows the background as a fresh surface would, with
+    // what was drawn so far kept on top of it.
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(m_backColor);
+    QPainter painter(&grown);
+    if (!m_picture.isNull())
+        painter.drawImage(0, 0, m_picture.image());
+    if (!m_pixels.isNull())
+        painter.drawImage(0, 0, m_pixels);
+    painter.end();
+    m_pixels = grown;
+}
+
+namespace {
+
+// The part of `picture` in a `source` rectangle that reaches beyond it, with
+// the background colour standing in where there is no picture.
+QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QColor &fill)
+{
+    const QRect inside = source.intersected(picture.image().rect());
+    QImage part(source.size(), QImage::Format_RGB32);
+    part.fill(fill);
+    if (!inside.isEmpty()) {
+        QPainter painter(&part);
+        painter.drawImage(inside.topLeft() - source.topLeft(), picture.image(), inside);
+    }
+    return part;
+}
+
+} // namespace
+
+bool Surface::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
+{
+    if (picture.isNull())
+        throw DisplayError("there is no picture to paint");
+    const QRect source(roundToPixel(area.x2.value_or(0)), roundToPixel(area.y2.value_or(0)),
+                       roundToPixel(area.width2.value_or(static_cast<float>(picture.width()))),
+                       roundToPixel(area.height2.value_or(static_cast<float>(picture.height()))));
+    if (source.width() <= 0 || source.height() <= 0)
+        return false;
+    const QRect target(QPoint(roundToPixel(x1), roundToPixel(y1)), source.size());
+    const QRect reached = target.intersected(m_pixels.rect());
+    if (reached.isEmpty())
+        return false;
+
+    const QPoint cut = reached.topLeft() - target.topLeft();
+    if (picture.image().rect().contains(source))
+        copyRows(picture.image(), source.topLeft() + cut, reached, area.rop);
+    else
+        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, reached, area.rop);
+    changed(reached);
+    return true;
+}
+
+// Straight into the buffer's rows: no painter, so a redraw costs little
+// more than moving its pixels. Both images are RGB32, whose top byte is
+// always 0xff, so the bitwise AND of two pixels is the AND of each channel.
+void Surface::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
+{
+    const auto width = static_cast<size_t>(to.width());
+    for (int row = 0; row < to.height(); ++row) {
+        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
+        auto *dst = reinterpret_cast<QRgb *>(m_pixels.scanLine(to.y() + row)) + to.x();
+        if (rop == RasterOp::SrcAnd) {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] &= src[x];
+        } else {
+            std::memcpy(dst, src, width * sizeof(QRgb));
+        }
+    }
+}
+
+void Surface::changed(const QRect &rect)
+{
+    if (m_damaged)
+        m_damaged(rect);
+}
+
+} // namespace display

@@ -2,7 +2,7 @@
 #include "Command.h"
 
 #include "ShownText.h"
-#include "WholeNumber.h"
+#include "ReadNumber.h"
 
 #include <QByteArray>
 #include <QString>
@@ -108,13 +108,13 @@ ParsedLine parseKey(const Words &words)
     const auto window = windowNamed(words[1]);
     if (!window)
         return SyntaxError{"key: no window named " + quoted(words[1]) + " (menu or play)"};
-    const auto code = wholeNumber<long>(words[2]);
+    const auto code = readNumber<long>(words[2]);
     if (!code || *code < 0 || *code > 65535)
         return SyntaxError{"key: the key code " + quoted(words[2]) + " is not a number from 0 to 65535"};
     long shift = 0;
     if (words.size() == 4) {
         // Bits 1 Shift, 2 Ctrl, 4 Alt: all a keyboard can hold down.
-        const auto bits = wholeNumber<long>(words[3]);
+        const auto bits = readNumber<long>(words[3]);
         if (!bits || *bits < 0 || *bits > 7)
             return SyntaxError{"key: the shift state " + quoted(words[3]) + " is not a number from 0 to 7"};
         shift = *bits;
@@ -131,7 +131,7 @@ ParsedLine parseTick(const Words &words)
         return SyntaxError{"tick: no timer named " + quoted(words[1]) + " (instant or onesec)"};
     long count = 1;
     if (words.size() == 3) {
-        const auto events = wholeNumber<long>(words[2]);
+        const auto events = readNumber<long>(words[2]);
         if (!events || *events < 1 || *events > MaxTickRun)
             return SyntaxError{"tick: the number of events " + quoted(words[2]) + " is not a number from 1 to "
                                + std::to_string(MaxTickRun)};
@@ -144,8 +144,8 @@ ParsedLine parseResize(const Words &words)
 {
     if (words.size() != 3)
         return SyntaxError{"resize needs the play window's client width and height in pixels"};
-    const auto width = wholeNumber<long>(words[1]);
-    const auto height = wholeNumber<long>(words[2]);
+    const auto width = readNumber<long>(words[1]);
+    const auto height = readNumber<long>(words[2]);
     for (const auto &[value, word, what] :
          {std::tuple{width, words[1], "width"}, std::tuple{height, words[2], "height"}}) {
         if (!value || *value < 0 || *value > MaxResizePixels) {

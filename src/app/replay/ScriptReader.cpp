@@ -2,7 +2,7 @@
 #include "ScriptReader.h"
 
 #include "ShownText.h"
-#include "WholeNumber.h"
+#include "ReadNumber.h"
 
 #include <vector>
 
@@ -15,7 +15,7 @@ std::vector<long> versionParts(std::string_view text)
     std::vector<long> parts;
     while (true) {
         const std::size_t dot = text.find('.');
-        const auto part = wholeNumber<long>(text.substr(0, dot));
+        const auto part = readNumber<long>(text.substr(0, dot));
         if (!part || *part < 0 || parts.size() == 4)
             return {};
         parts.push_back(*part);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StateLine.h"
 
-#include "WholeNumber.h"
+#include "ReadNumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,7 +75,7 @@ struct Reader
     template<typename Number>
     std::string read(Number StateLine::*member, const char *kind) const
     {
-        const std::optional<Number> number = wholeNumber<Number>(text);
+        const std::optional<Number> number = readNumber<Number>(text);
         if (!number)
             return quoted(text) + " is not " + kind;
         s.*member = *number;

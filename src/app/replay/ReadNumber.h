@@ -7,10 +7,11 @@
 
 namespace replay {
 
-// A number that is the whole of `text` (a word of a script, a value of a
-// state line); nothing for anything else, an empty text included.
+// Reads `text` (a word of a script, a value of a state line) as a Number
+// of the type asked for: "1.8" is 1.8 as a double and nothing as a long.
+// Nothing, too, when any of the text is left over, and for an empty text.
 template<typename Number>
-std::optional<Number> wholeNumber(std::string_view text)
+std::optional<Number> readNumber(std::string_view text)
 {
     Number number{};
     const char *end = text.data() + text.size();

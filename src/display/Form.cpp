@@ -259,7 +259,7 @@ void Form::setWindowState(WindowState state)
     if (!m_widget)
         return;
     const EventDoor::Frame frame(m_platform.door());
-    if (state == WindowState::Minimised)
+    if (state == WindowState::Minimized)
         putOutOfTheWay();
     else
         bringBack();
@@ -290,7 +290,7 @@ void Form::bringBack()
 WindowState Form::windowState() const
 {
     if (m_widget && (m_hidden || (m_widget->windowState() & Qt::WindowMinimized)))
-        return WindowState::Minimised;
+        return WindowState::Minimized;
     return WindowState::Normal;
 }
 
@@ -308,18 +308,6 @@ std::string Form::caption() const
     return m_caption;
 }
 
-QSize Form::outerSize() const
-{
-    if (!m_widget)
-        return {};
-    // The native window knows the frame as the window manager last reported
-    // it; the widget's own copy is only brought up to date when the window
-    // moves or is resized.
-    if (const QWindow *window = m_widget->windowHandle())
-        return window->frameGeometry().size();
-    return m_widget->frameGeometry().size();
-}
-
 float Form::scaleWidth() const
 {
     return m_widget ? twipsFromPixels(m_widget->width()) : 0.0f;
@@ -328,16 +316,6 @@ float Form::scaleWidth() const
 float Form::scaleHeight() const
 {
     return m_widget ? twipsFromPixels(m_widget->height()) : 0.0f;
-}
-
-float Form::width() const
-{
-    return twipsFromPixels(outerSize().width());
-}
-
-float Form::height() const
-{
-    return twipsFromPixels(outerSize().height());
 }
 
 void Form::resizeClientArea(int widthPixels, int heightPixels)

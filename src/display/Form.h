@@ -19,7 +19,7 @@ class FormWidget;
 // out of the way (minimised; hidden where the platform cannot restore a
 // minimised window). Setting Normal brings it back as it was, maximised or
 // not.
-enum class WindowState { Normal, Minimised };
+enum class WindowState { Normal, Minimized };
 
 // How a window looks when it is first shown.
 struct FormLayout
@@ -85,10 +85,6 @@ public:
     // not known at all under some Wayland compositors.
     float scaleWidth() const;
     float scaleHeight() const;
-    // Width, Height: the outer size in twips, frame included as far as the
-    // desktop tells it. Only for reporting; nothing is laid out by it.
-    float width() const;
-    float height() const;
     // Gives the window a client area of the given size in pixels, as the
     // user dragging its frame would; the Resize handler runs if the size
     // changed.
@@ -116,7 +112,6 @@ private:
     void unload(bool runHandler);
     bool handlersRun() const;
     void deliverResize(std::optional<QSize> clientSize) noexcept;
-    QSize outerSize() const; // pixels, frame included
     void deliverKeyDown(int keyCode, int shift) noexcept;
     void deliverClose() noexcept;
     void focusFirstControl();
@@ -128,7 +123,7 @@ private:
     std::string m_caption;
     std::unique_ptr<FormWidget> m_widget;
     bool m_unloading = false;
-    bool m_hidden = false; // put out of the way by WindowState::Minimised
+    bool m_hidden = false; // put out of the way by WindowState::Minimized
 };
 
 } // namespace display

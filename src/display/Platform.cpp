@@ -10,7 +10,7 @@ namespace display {
 OutOfTheWay outOfTheWayOnThisDesktop()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? OutOfTheWay::Hide
-                                                                                  : OutOfTheWay::Minimise;
+                                                                                  : OutOfTheWay::Minimize;
 }
 
 Platform::Platform()

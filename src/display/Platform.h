@@ -14,10 +14,10 @@ namespace display {
 class EventObserver;
 class Sound;
 
-// How a window is put out of the way (WindowState::Minimised): minimised
+// How a window is put out of the way (WindowState::Minimized): minimised
 // where the desktop lets the program bring it back, else hidden. Wayland
 // lets a client ask to be minimised but has no request to restore it.
-enum class OutOfTheWay { Minimise, Hide };
+enum class OutOfTheWay { Minimize, Hide };
 // How the running window system lets a window go out of the way.
 OutOfTheWay outOfTheWayOnThisDesktop();
 

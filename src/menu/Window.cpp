@@ -54,7 +54,7 @@ void Window::destroyControls()
 
 void Window::onLoad()
 {
-    xMenuSelect = NewPlay;
+    m_xMenuSelect = NewPlay;
 }
 
 void Window::onUnload()
@@ -66,11 +66,11 @@ void Window::onKeyDown(int keyCode, int)
 {
     switch (keyCode) {
     case display::Key::Down:
-        if (xMenuSelect < Entries - 1)
+        if (m_xMenuSelect < Entries - 1)
             moveCursor(+1);
         break;
     case display::Key::Up:
-        if (xMenuSelect > 0)
+        if (m_xMenuSelect > 0)
             moveCursor(-1);
         break;
     case display::Key::Return:
@@ -90,15 +90,15 @@ void Window::moveCursor(int entries)
             throw display::DisplayError("the menu has no cursor");
         m_iCursor->setTop(m_iCursor->top() + static_cast<float>(entries * CursorStep));
     });
-    xMenuSelect = static_cast<std::uint8_t>(xMenuSelect + entries);
+    m_xMenuSelect = static_cast<std::uint8_t>(m_xMenuSelect + entries);
 }
 
 void Window::choose()
 {
-    switch (xMenuSelect) {
+    switch (m_xMenuSelect) {
     case NewPlay:
         display::skipOnError([&] { openPlay(); });
-        display::skipOnError([&] { setWindowState(display::WindowState::Minimised); });
+        display::skipOnError([&] { setWindowState(display::WindowState::Minimized); });
         break;
     case Quit:
         platform().programEnd().endProgram();

@@ -36,7 +36,7 @@ public:
     ~Window() override;
 
     // The selected entry, 0 to 3 from the top.
-    std::uint8_t xMenuSelect = 0;
+    std::uint8_t xMenuSelect() const { return m_xMenuSelect; }
 
     display::ImageControl *Image1() const { return m_Image1.get(); }
     display::ImageControl *iCursor() const { return m_iCursor.get(); }
@@ -56,6 +56,7 @@ private:
     void openPlay();
 
     play::SharedState &m_shared;
+    std::uint8_t m_xMenuSelect = 0;
     std::unique_ptr<display::ImageControl> m_Image1;
     std::unique_ptr<display::ImageControl> m_iCursor;
     std::unique_ptr<play::Level> m_level;

@@ -188,7 +188,7 @@ const ThrowingHandler throwingHandlers[] = {
          g.form.resizeClientArea(300, 200);
      },
      "the Resize event of Form1 failed: there is no sprite set 7"},
-    {"ResizeWhileMinimised", false,
+    {"ResizeWhileMinimized", false,
      [](Game &g) {
          g.form.widget()->hide();
          g.form.resize = breakDown;

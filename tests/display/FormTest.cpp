@@ -54,8 +54,8 @@ TEST_F(FormLifeCycle, ShowLoadsOnceThenShowsAgain)
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.loads, 1);
     EXPECT_GE(form.resizes, 1) << "the first Resize comes with showing";
-    form.setWindowState(display::WindowState::Minimised);
-    EXPECT_EQ(form.windowState(), display::WindowState::Minimised);
+    form.setWindowState(display::WindowState::Minimized);
+    EXPECT_EQ(form.windowState(), display::WindowState::Minimized);
     form.show();
     EXPECT_EQ(form.loads, 1);
     EXPECT_EQ(controlsMade, 1);
@@ -172,24 +172,23 @@ TEST_F(FormLifeCycle, SettingTheSameCaptionAgainIsHarmless)
     EXPECT_EQ(form.widget()->windowTitle(), QString("Test"));
 }
 
-TEST_F(FormLifeCycle, ClientAndOuterSizesAreInTwipsAndResizeRunsTheHandler)
+TEST_F(FormLifeCycle, ClientSizesAreInTwipsAndTheFrameLiesAroundThem)
 {
     form.show();
     EXPECT_EQ(form.widget()->geometry().size(), QSize(200, 150));
     EXPECT_FLOAT_EQ(form.scaleWidth(), 200 * 15);
     EXPECT_FLOAT_EQ(form.scaleHeight(), 150 * 15);
-    // The outer size is the client area with the frame the window system
-    // reports around it, taken from the window system itself. Offscreen
-    // reports a frame, so an outer size without it, or with a frame the
-    // widget has not yet heard of, shows here.
+    // The layout's size is the client area's: the window system's frame,
+    // taken from the window system itself, lies around it and takes
+    // nothing from it. Offscreen reports a frame, so a form that sized its
+    // outer frame instead shows here.
     const QWindow *window = form.widget()->windowHandle();
     ASSERT_NE(window, nullptr);
     const QMargins margins = window->frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     ASSERT_GT(frame.width(), 0) << "no frame here: the test could not tell the outer size from the client area";
     ASSERT_GT(frame.height(), 0) << "no frame here: the test could not tell the outer size from the client area";
-    EXPECT_FLOAT_EQ(form.width(), static_cast<float>((200 + frame.width()) * 15));
-    EXPECT_FLOAT_EQ(form.height(), static_cast<float>((150 + frame.height()) * 15));
+    EXPECT_EQ(window->frameGeometry().size(), QSize(200, 150) + frame);
 
     const int before = form.resizes;
     form.resizeClientArea(300, 100);
@@ -197,8 +196,7 @@ TEST_F(FormLifeCycle, ClientAndOuterSizesAreInTwipsAndResizeRunsTheHandler)
     EXPECT_EQ(form.widget()->size(), QSize(300, 100));
     EXPECT_FLOAT_EQ(form.scaleWidth(), 300 * 15);
     EXPECT_FLOAT_EQ(form.scaleHeight(), 100 * 15);
-    EXPECT_FLOAT_EQ(form.width(), static_cast<float>((300 + frame.width()) * 15)) << "the frame stays as it was";
-    EXPECT_FLOAT_EQ(form.height(), static_cast<float>((100 + frame.height()) * 15)) << "the frame stays as it was";
+    EXPECT_EQ(window->frameGeometry().size(), QSize(300, 100) + frame) << "the frame stays as it was";
 }
 
 TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsClientAreaRaisesNoResize)
@@ -206,7 +204,7 @@ TEST_F(FormLifeCycle, MovingTheWindowWithoutChangingItsClientAreaRaisesNoResize)
     form.show();
     const int before = form.resizes;
     form.widget()->move(form.widget()->pos() + QPoint(30, 20));
-    form.setWindowState(display::WindowState::Minimised);
+    form.setWindowState(display::WindowState::Minimized);
     form.setWindowState(display::WindowState::Normal);
     EXPECT_EQ(form.resizes, before) << "Resize runs when the client area changes size, not when the window moves";
 }
@@ -221,23 +219,23 @@ TEST_F(FormLifeCycle, KeysGoToTheWindowWhenItHoldsNoFocusableControl)
     EXPECT_EQ(form.keys[1], std::make_pair(display::Key::Down, 0));
 }
 
-// Where a minimised window cannot be restored (Wayland), Minimised
+// Where a minimised window cannot be restored (Wayland), Minimized
 // hides the window instead; either way it stays loaded and comes back.
 class FormOutOfTheWay : public ::testing::TestWithParam<display::OutOfTheWay>
 {
 };
 
-TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
+TEST_P(FormOutOfTheWay, MinimizedTakesTheWindowAwayAndNormalBringsItBack)
 {
-    const bool canRestore = GetParam() == display::OutOfTheWay::Minimise;
+    const bool canRestore = GetParam() == display::OutOfTheWay::Minimize;
     CountingSound sound;
     display::Platform platform(sound, GetParam());
     platform.clock().setTimersRunBySelf(false);
     TestForm form(platform);
     form.show();
 
-    form.setWindowState(display::WindowState::Minimised);
-    EXPECT_EQ(form.windowState(), display::WindowState::Minimised);
+    form.setWindowState(display::WindowState::Minimized);
+    EXPECT_EQ(form.windowState(), display::WindowState::Minimized);
     EXPECT_TRUE(form.isLoaded());
     EXPECT_EQ(form.unloads, 0);
     if (canRestore)
@@ -250,7 +248,7 @@ TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
     EXPECT_TRUE(form.widget()->isVisible());
     EXPECT_FALSE(form.widget()->isMinimized());
 
-    form.setWindowState(display::WindowState::Minimised);
+    form.setWindowState(display::WindowState::Minimized);
     form.show();
     EXPECT_EQ(form.windowState(), display::WindowState::Normal) << "showing a loaded window brings it back";
     EXPECT_TRUE(form.widget()->isVisible());
@@ -258,9 +256,9 @@ TEST_P(FormOutOfTheWay, MinimisedTakesTheWindowAwayAndNormalBringsItBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay,
-                         ::testing::Values(display::OutOfTheWay::Minimise, display::OutOfTheWay::Hide),
+                         ::testing::Values(display::OutOfTheWay::Minimize, display::OutOfTheWay::Hide),
                          [](const ::testing::TestParamInfo<display::OutOfTheWay> &param) {
-                             return std::string(param.param == display::OutOfTheWay::Minimise ? "Minimise" : "Hide");
+                             return std::string(param.param == display::OutOfTheWay::Minimize ? "Minimize" : "Hide");
                          });
 
 TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)

@@ -44,7 +44,7 @@ protected:
 TEST_F(MenuWindow, OpensWithTheCursorAtTheFirstEntry)
 {
     EXPECT_EQ(window.caption(), "Hopsel ;)");
-    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(window.xMenuSelect(), 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(window.widget()->geometry().size(), QSize(405, 466));
     EXPECT_EQ(window.Image1()->top(), 8);
@@ -54,7 +54,7 @@ TEST_F(MenuWindow, DownWalksTheEntriesAndStopsAtTheLast)
 {
     for (const int select : {1, 2, 3, 3}) {
         press(Qt::Key_Down, Qt::NoModifier, true); // held down: every repeat counts
-        EXPECT_EQ(window.xMenuSelect, select);
+        EXPECT_EQ(window.xMenuSelect(), select);
         EXPECT_EQ(cursorTop(), expected::cursorTopAt(select));
     }
     EXPECT_EQ(sound.beeps, 0);
@@ -63,13 +63,13 @@ TEST_F(MenuWindow, DownWalksTheEntriesAndStopsAtTheLast)
 TEST_F(MenuWindow, UpWalksBackAndDoesNothingAtTheFirstEntry)
 {
     press(Qt::Key_Up);
-    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(window.xMenuSelect(), 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(sound.beeps, 0) << "no sound at the end of the list";
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Up);
-    EXPECT_EQ(window.xMenuSelect, 1);
+    EXPECT_EQ(window.xMenuSelect(), 1);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(1));
 }
 
@@ -77,7 +77,7 @@ TEST_F(MenuWindow, ModifiersDoNotChangeWhatAKeyDoes)
 {
     press(Qt::Key_Down, Qt::ShiftModifier);
     press(Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(window.xMenuSelect, 2);
+    EXPECT_EQ(window.xMenuSelect(), 2);
     press(Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(sound.beeps, 1);
 }
@@ -85,13 +85,13 @@ TEST_F(MenuWindow, ModifiersDoNotChangeWhatAKeyDoes)
 TEST_F(MenuWindow, MiddleEntriesOnlyBeep)
 {
     for (int entry : {1, 2}) {
-        while (window.xMenuSelect < entry)
+        while (window.xMenuSelect() < entry)
             press(Qt::Key_Down);
         const int before = sound.beeps;
         press(Qt::Key_Return);
         press(Qt::Key_Enter); // the keypad's Enter is the same key
         EXPECT_EQ(sound.beeps, before + 2);
-        EXPECT_EQ(window.xMenuSelect, entry);
+        EXPECT_EQ(window.xMenuSelect(), entry);
         EXPECT_EQ(window.level(), nullptr);
         EXPECT_EQ(window.windowState(), display::WindowState::Normal);
     }
@@ -101,19 +101,19 @@ TEST_F(MenuWindow, OtherKeysDoNothing)
 {
     for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Space, Qt::Key_A, Qt::Key_Escape})
         press(key);
-    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(window.xMenuSelect(), 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(sound.beeps, 0);
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimisesTheMenu)
+TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimizesTheMenu)
 {
     press(Qt::Key_Return);
     ASSERT_NE(window.level(), nullptr);
     EXPECT_TRUE(window.level()->isLoaded());
     EXPECT_EQ(window.level()->caption(), "Form1");
-    EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
+    EXPECT_EQ(window.windowState(), display::WindowState::Minimized);
 
     // Enter again while playing shows the same window without loading it.
     play::Level *level = window.level();
@@ -125,7 +125,7 @@ TEST_F(MenuWindow, NewPlayOpensThePlayWindowAndMinimisesTheMenu)
     press(Qt::Key_Return);
     EXPECT_EQ(window.level(), level);
     EXPECT_EQ(level->Picture1()->buffer(), drawn) << "still the same playfield";
-    EXPECT_EQ(window.windowState(), display::WindowState::Minimised);
+    EXPECT_EQ(window.windowState(), display::WindowState::Minimized);
 }
 
 TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
@@ -134,7 +134,7 @@ TEST_F(MenuWindow, ClosingPlayBringsTheMenuBackAsItWasLeft)
     window.level()->close();
     EXPECT_FALSE(window.level()->isLoaded());
     EXPECT_EQ(window.windowState(), display::WindowState::Normal);
-    EXPECT_EQ(window.xMenuSelect, 0);
+    EXPECT_EQ(window.xMenuSelect(), 0);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(0));
     EXPECT_EQ(ends, 0);
 }
@@ -177,7 +177,7 @@ TEST_F(MenuWindow, MaximisingMovesNothing)
 
     EXPECT_EQ(window.Image1()->top(), 8);
     EXPECT_EQ(cursorTop(), expected::cursorTopAt(1));
-    EXPECT_EQ(window.xMenuSelect, 1);
+    EXPECT_EQ(window.xMenuSelect(), 1);
     // What the window showed is still there, pixel for pixel.
     const QImage after = w->grab().toImage();
     EXPECT_EQ(after.copy(before.rect()), before);

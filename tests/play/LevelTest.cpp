@@ -188,7 +188,8 @@ TEST_F(PlayWindow, TheSameClientAreaGivesTheSamePlayfieldWhateverTheFrame)
     };
 
     open();
-    const float framedWidth = level.width(), framedHeight = level.height();
+    const auto outerSize = [&] { return level.widget()->windowHandle()->frameGeometry().size(); };
+    const QSize framedSize = outerSize();
     const Outcome framed = playAt(QSize(508, 379));
     // The desktop takes the frame away: the window comes back without one.
     QWidget *w = level.widget();
@@ -198,7 +199,7 @@ TEST_F(PlayWindow, TheSameClientAreaGivesTheSamePlayfieldWhateverTheFrame)
     w->show();
     level.Picture1()->setFocus();
     ASSERT_EQ(level.widget()->size(), QSize(508, 379));
-    if (level.width() == framedWidth && level.height() == framedHeight)
+    if (outerSize() == framedSize)
         GTEST_SKIP() << "the platform draws no frame around its windows";
     const Outcome frameless = playAt(QSize(508, 379));
 

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"xMenuSelect=1", field("cursorTop", cursorTopAt(1))}},
         Scenario{"LoadAndOptionsOnlyBeep", "key menu 40\nkey menu 13\nkey menu 40\nkey menu 13\nkey menu 13\n",
                  {"xMenuSelect=2", field("cursorTop", cursorTopAt(2)), "beeps=3", "play=closed", "menu=normal"}},
-        Scenario{"NewPlayOpensThePlayWindowAndMinimisesTheMenu", "key menu 13\n",
+        Scenario{"NewPlayOpensThePlayWindowAndMinimizesTheMenu", "key menu 13\n",
                  {"play=open", "menu=minimized", "caption=[Form1]", "focus=Picture1", "xPosX=0", "xPosY=0",
                   "xFrame=1", "xFrameStep=1", field("ScaleWidth", FirstScaleWidth),
                   field("ScaleHeight", FirstScaleHeight), "paints=0"}},

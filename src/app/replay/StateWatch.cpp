@@ -41,10 +41,10 @@ StateLine StateWatch::read(int beeps, const play::SharedState &mShared, const me
     static_cast<play::SharedState &>(s) = mShared;
     if (const play::Level *l = window.level())
         static_cast<play::LevelState &>(s) = l->state();
-    s.xMenuSelect = window.xMenuSelect;
+    s.xMenuSelect = window.xMenuSelect();
     if (const display::ImageControl *cursor = window.iCursor())
         s.cursorTop = cursor->top();
-    s.menuMinimized = window.windowState() == display::WindowState::Minimised;
+    s.menuMinimized = window.windowState() == display::WindowState::Minimized;
     s.playOpen = playOpen(window);
     s.scaleWidth = m_scaleWidth;
     s.scaleHeight = m_scaleHeight;

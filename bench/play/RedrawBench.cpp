@@ -17,6 +17,8 @@
 #include "display/ImageList.h"
 
 #include <QImage>
+#include "play/PlayfieldRedraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -34,6 +36,8 @@ struct OpenLevel
     }
 
     display::PictureBox &field() { return *level.Picture1(); }
+    // What the window's RedrawSprite does after each tick.
+    void redraw() { play::redrawPlayfield(mShared, field(), *level.iList()); }
 
     display::Platform platform;
     play::SharedState mShared;
@@ -57,7 +61,7 @@ void BM_Redraw_Moved(benchmark::State &state)
     for (auto _ : state) {
         x = x == 100 ? 101 : 100;
         open.mShared.xPosX = x;
-        open.level.RedrawSprite();
+        open.redraw();
     }
 }
 
@@ -65,9 +69,9 @@ void BM_Redraw_Moved(benchmark::State &state)
 void BM_Redraw_Unchanged(benchmark::State &state)
 {
     OpenLevel open;
-    open.level.RedrawSprite();
+    open.redraw();
     for (auto _ : state)
-        open.level.RedrawSprite();
+        open.redraw();
 }
 
 // A whole physics tick while the player holds an arrow key and the

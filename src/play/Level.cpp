@@ -4,7 +4,7 @@
 #include "AnimationTick.h"
 #include "KeyboardControl.h"
 #include "Physics.h"
-#include "RedrawSprite.h"
+#include "PlayfieldRedraw.h"
 #include "StartUp.h"
 #include "AssetPaths.h"
 #include "display/DisplayError.h"
@@ -111,16 +111,10 @@ void Level::onLoad()
     startUp(m_shared, m_state);
 }
 
-// The playfield fills the client area right of the strip: from its own
-// place to the client area's lower right corner, so its border is the
-// client area's last row and last column. The window's frame belongs to the
-// desktop (a title bar of 20 pixels on one, 37 on another, none that the
-// game can see under some Wayland compositors), so the layout goes by the
-// client area alone, and the same client area gives the same playfield on
-// every desktop. Height first, then width, each on its own: a client area
+// The playfield runs from its place to the client area's lower right
+// corner. Height first, then width, each on its own: a client area
 // narrower than the strip would make the width negative, which the surface
-// refuses; that step is skipped and the playfield keeps its width, while
-// its height still follows.
+// refuses; that step is skipped, and the height still follows.
 void Level::onResize()
 {
     if (!m_controls)
@@ -156,7 +150,7 @@ void Level::oneSecTimer()
 void Level::RedrawSprite()
 {
     if (m_controls)
-        play::RedrawSprite(m_shared, m_controls->Picture1, m_controls->iList);
+        play::redrawPlayfield(m_shared, m_controls->Picture1, m_controls->iList);
 }
 
 display::PictureBox *Level::Picture1() const

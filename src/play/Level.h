@@ -40,11 +40,6 @@ public:
     display::Timer *Instant() const;
     display::Timer *OneSec() const;
 
-    // The handlers, as the events call them.
-    void instantTimer();
-    void oneSecTimer();
-    void RedrawSprite();
-
 protected:
     void createControls() override;
     void destroyControls() override;
@@ -55,6 +50,12 @@ protected:
 
 private:
     struct Controls;
+
+    // The handlers, as the events call them.
+    void instantTimer();
+    void oneSecTimer();
+    void RedrawSprite();
+
     SharedState &m_shared;
     LevelState m_state;
     std::function<void()> m_onUnload;

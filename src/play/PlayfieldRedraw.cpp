@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RedrawSprite.h"
+#include "PlayfieldRedraw.h"
 
 #include "SpriteSet.h"
 #include "display/DisplayError.h"
@@ -18,7 +18,7 @@ bool unchangedSinceLastRedraw(const SharedState &s)
 
 } // namespace
 
-void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const display::ImageListArray &iList)
+void redrawPlayfield(SharedState &mShared, display::PictureBox &Picture1, const display::ImageListArray &iList)
 {
     display::skipOnError([&] {
         const int count = spriteSet(iList, mShared.xAnimSet).count();

@@ -20,6 +20,6 @@ inline constexpr int RepairSquare = 100;
 // the current frame is ANDed onto the playfield, so white frame pixels leave
 // the background as it is. A frame number beyond the set is lowered to the
 // set's last frame first. Each step that the display refuses is skipped.
-void RedrawSprite(SharedState &mShared, display::PictureBox &Picture1, const display::ImageListArray &iList);
+void redrawPlayfield(SharedState &mShared, display::PictureBox &Picture1, const display::ImageListArray &iList);
 
 } // namespace play

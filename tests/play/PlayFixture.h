@@ -9,7 +9,7 @@
 #include "play/KeyboardControl.h"
 #include "play/LevelState.h"
 #include "play/Physics.h"
-#include "play/RedrawSprite.h"
+#include "play/PlayfieldRedraw.h"
 #include "play/SharedState.h"
 
 #include <iterator>
@@ -58,6 +58,6 @@ private:
     void redraw()
     {
         ++redraws;
-        play::RedrawSprite(mShared, *field.surface, iList);
+        play::redrawPlayfield(mShared, *field.surface, iList);
     }
 };

@@ -8,6 +8,7 @@
 #include "display/PictureBox.h"
 #include "display/Platform.h"
 #include "play/Level.h"
+#include "play/PlayfieldRedraw.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ protected:
         mShared.xPosY = y;
         mShared.xAnimSet = f.set;
         mShared.xFrame = f.frame;
-        level.RedrawSprite();
+        play::redrawPlayfield(mShared, *level.Picture1(), *level.iList());
     }
 
     // Where the background is darkest, deep in its shadows.

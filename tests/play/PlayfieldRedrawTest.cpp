@@ -36,7 +36,7 @@ protected:
         mShared.xAnimSet = set;
         mShared.xFrame = frame;
     }
-    void redraw() { play::RedrawSprite(mShared, *field.surface, iList); }
+    void redraw() { play::redrawPlayfield(mShared, *field.surface, iList); }
     int paints() const { return painted.count(); }
     void scribble() // something on the playfield that only a repair removes
     {

@@ -15,19 +15,16 @@
 // or an error that left one of the game's handlers. A recording that could
 // not be completed ends the game with status 1 too. A normal run prints
 // nothing.
-#include "BeepCounter.h"
 #include "Driver.h"
 #include "Options.h"
 #include "ErrorLimit.h"
+#include "Game.h"
 #include "PlayBack.h"
 #include "Recorder.h"
 #include "RecordingCheck.h"
 #include "RecordingFile.h"
 #include "ShownText.h"
-#include "display/DisplayError.h"
 #include "display/Platform.h"
-#include "menu/Window.h"
-#include "play/SharedState.h"
 #include "startup/FailureRoute.h"
 #include "startup/GuardedApplication.h"
 #include "startup/Messages.h"
@@ -48,22 +45,6 @@
 
 namespace {
 
-// Shows the menu; false (and said) when the game cannot start.
-bool startGame(const app::Messages &messages, menu::Window &window)
-{
-    try {
-        window.show();
-    } catch (const display::PictureError &error) {
-        // It names the picture and why.
-        messages.writeLine(error.what());
-        return false;
-    } catch (const std::exception &error) {
-        messages.writeLine(std::string("cannot start: ") + error.what());
-        return false;
-    }
-    return true;
-}
-
 int runGame(app::GuardedApplication &app, app::Messages &messages, const QString &recordTo)
 {
     // The file is made before any window opens: a recording that cannot be
@@ -78,13 +59,11 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
         }
     }
 
-    replay::BeepCounter sound; // a recording ends with the state line, which counts the beeps
-    display::Platform platform(sound);
-    play::SharedState mShared;
-    menu::Window window(platform, mShared);
+    app::Game game;
+    display::Platform &platform = game.platform();
     std::unique_ptr<record::Recorder> recorder;
     if (file) {
-        recorder = std::make_unique<record::Recorder>(*file, platform, sound, mShared, window,
+        recorder = std::make_unique<record::Recorder>(*file, game,
                                                       [&messages](const std::string &line) { messages.writeLine(line); });
         recorder->begin(HOPSEL_VERSION, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
         platform.setObserver(recorder.get());
@@ -108,8 +87,12 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
         platform.programEnd().endProgram();
     });
 
-    if (!startGame(messages, window))
+    try {
+        game.start();
+    } catch (const app::StartError &error) {
+        messages.writeLine(error.what());
         return 1; // the new recording goes again
+    }
     int status = failed ? 1 : QApplication::exec();
     if (recorder) {
         platform.setObserver(nullptr);
@@ -155,9 +138,9 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
     }
     // A recording from someone else may be broken in every line: the
     // player sees the first few errors and how many there were.
-    record::ErrorLimit limit(std::cerr, 10);
+    replay::ErrorLimit limit(std::cerr, 10);
     std::ostream err(&limit);
-    const record::RecordingCheck check = record::checkRecording(checked, err);
+    const replay::RecordingCheck check = replay::checkRecording(checked, err);
     if (check.errors > 0) {
         limit.finish();
         return 1;
@@ -176,11 +159,11 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
     const app::FailureRoute toDriver(messages, app, driver);
     try {
         driver.start();
-    } catch (const std::exception &error) {
-        messages.writeLine(std::string("cannot start: ") + error.what());
+    } catch (const app::StartError &error) {
+        messages.writeLine(error.what());
         return 1;
     }
-    record::PlayBack player(driver, played, check.endLine, err, [](int end) { QCoreApplication::exit(end); });
+    replay::PlayBack player(driver, played, check.endLine, err, [](int end) { QCoreApplication::exit(end); });
     player.start();
     const int status = QApplication::exec();
     limit.finish();

@@ -15,10 +15,10 @@
 //
 // Each other line is answered with "done" once handled; what the compositor
 // then shows is for the test to see. The exit status is the game's own.
+#include "Game.h"
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
-#include "play/SharedState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,11 +104,16 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName("Hopsel");
     QApplication::setQuitOnLastWindowClosed(false);
 
-    display::Platform platform;
+    app::Game game;
+    display::Platform &platform = game.platform();
     platform.programEnd().setEndHandler([] { QCoreApplication::exit(0); });
-    play::SharedState mShared;
-    menu::Window window(platform, mShared);
-    window.show();
+    menu::Window &window = game.window();
+    try {
+        game.start();
+    } catch (const app::StartError &error) {
+        std::cerr << "error: " << error.what() << std::endl;
+        return 1;
+    }
     std::cout << "platform " << QGuiApplication::platformName().toStdString() << std::endl;
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -55,17 +55,17 @@ void checkPlayBackReading(const std::string &recording)
 {
     std::istringstream first(recording);
     std::ostringstream checkErrors;
-    const record::RecordingCheck check = record::checkRecording(first, checkErrors);
+    const replay::RecordingCheck check = replay::checkRecording(first, checkErrors);
     checkShown(checkErrors.str());
 
     std::istringstream second(recording);
     std::ostringstream playErrors;
-    record::RecordedEvents events(second, check.endLine, playErrors);
-    record::PlayBackClock clock;
+    replay::RecordedEvents events(second, check.endLine, playErrors);
+    replay::PlayBackClock clock;
     long lastLine = 0;
     long commands = 0;
     double lastDue = 0;
-    while (const record::RecordedLine *event = events.current()) {
+    while (const replay::RecordedLine *event = events.current()) {
         if (event->number < lastLine || event->number > check.endLine)
             broken("the play-back gives line " + std::to_string(event->number) + " after line "
                    + std::to_string(lastLine) + ", ending at " + std::to_string(check.endLine));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BeepCounter.h"
+#include "Game.h"
 #include "Command.h"
 #include "KeyStroke.h"
 #include "LineSink.h"
@@ -52,11 +52,10 @@ class LiveSession
 public:
     LiveSession()
     {
-        platform.clock().setTimersRunBySelf(false);
         platform.programEnd().setEndHandler([this] { recorder.finish(); });
         platform.setObserver(&recorder);
         recorder.begin("0.1.0", "2026-12-13T17:00:00Z");
-        window.show();
+        game.start();
         settle();
     }
     ~LiveSession()
@@ -125,11 +124,10 @@ public:
     }
 
     MemorySink sink;
-    replay::BeepCounter sound;
-    display::Platform platform{sound};
-    play::SharedState mShared;
-    menu::Window window{platform, mShared};
+    app::Game game{app::Game::Time::Scripted};
+    display::Platform &platform = game.platform();
+    play::SharedState &mShared = game.shared();
+    menu::Window &window = game.window();
     std::vector<std::string> warnings;
-    record::Recorder recorder{sink, platform, sound, mShared, window,
-                              [this](const std::string &line) { warnings.push_back(line); }};
+    record::Recorder recorder{sink, game, [this](const std::string &line) { warnings.push_back(line); }};
 };

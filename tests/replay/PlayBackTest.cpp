@@ -18,7 +18,7 @@ namespace {
 
 struct Checked
 {
-    record::RecordingCheck check;
+    replay::RecordingCheck check;
     std::string errors;
 };
 
@@ -26,7 +26,7 @@ Checked check(const std::string &text)
 {
     std::istringstream in(text);
     std::ostringstream err;
-    const record::RecordingCheck result = record::checkRecording(in, err);
+    const replay::RecordingCheck result = replay::checkRecording(in, err);
     return {result, err.str()};
 }
 
@@ -65,10 +65,10 @@ std::vector<std::pair<long, double>> steps(const std::string &text, long endLine
 {
     std::istringstream in(text);
     std::ostringstream err;
-    record::RecordedEvents events(in, endLine, err);
-    record::PlayBackClock clock;
+    replay::RecordedEvents events(in, endLine, err);
+    replay::PlayBackClock clock;
     std::vector<std::pair<long, double>> result;
-    while (const record::RecordedLine *event = events.current()) {
+    while (const replay::RecordedLine *event = events.current()) {
         EXPECT_TRUE(event->command.kind != replay::Command::Kind::Tick || event->command.count == 1);
         result.emplace_back(event->number, clock.due(event->command));
         clock.advance(event->command);
@@ -117,7 +117,7 @@ TEST(ErrorLimit, ShowsTheFirstLinesAndThenHowManyThereWere)
 {
     for (const long count : {0L, 1L, 10L, 11L, 500000L}) {
         std::ostringstream target;
-        record::ErrorLimit limit(target, 10);
+        replay::ErrorLimit limit(target, 10);
         std::ostream err(&limit);
         for (long i = 1; i <= count; ++i)
             err << "error: line " << i << ": unknown command 'x'" << std::endl;

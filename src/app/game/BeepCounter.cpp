@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BeepCounter.h"
 
-namespace replay {
+namespace app {
 
 void BeepCounter::beep()
 {
@@ -9,4 +9,4 @@ void BeepCounter::beep()
     m_desktop.beep();
 }
 
-} // namespace replay
+} // namespace app

@@ -3,12 +3,12 @@
 
 #include "display/DesktopSound.h"
 
-namespace replay {
+namespace app {
 
-// The desktop's sound with its beeps counted: the state line shows how
-// many there were. It rings as the game's own sound would (nothing on
-// Qt's offscreen platform, the bell on a desktop when a recording plays
-// back).
+// The desktop's sound with its beeps counted: the state line, which a
+// recording ends with and the scripted driver prints, shows how many there
+// were. It rings as the game's own sound would (nothing on Qt's offscreen
+// platform, the bell on a desktop).
 class BeepCounter : public display::Sound
 {
 public:
@@ -20,4 +20,4 @@ private:
     int m_beeps = 0;
 };
 
-} // namespace replay
+} // namespace app

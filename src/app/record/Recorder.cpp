@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Recorder.h"
 
-#include "BeepCounter.h"
+#include "Game.h"
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -19,14 +19,10 @@ std::string keyLine(replay::WindowName window, int keyCode, int shift)
 
 } // namespace
 
-Recorder::Recorder(LineSink &sink, const display::Platform &platform, const replay::BeepCounter &beeps,
-                   const play::SharedState &mShared, const menu::Window &window,
-                   std::function<void(const std::string &)> warn)
+Recorder::Recorder(LineSink &sink, const app::Game &game, std::function<void(const std::string &)> warn)
     : m_sink(sink)
-    , m_platform(platform)
-    , m_beeps(beeps)
-    , m_shared(mShared)
-    , m_window(window)
+    , m_game(game)
+    , m_window(game.window())
     , m_warn(std::move(warn))
 {
 }
@@ -147,7 +143,7 @@ void Recorder::releaseHeld()
 std::string Recorder::stateNow()
 {
     m_watch.note(m_window);
-    return m_watch.read(m_beeps.beeps(), m_shared, m_window).format();
+    return m_watch.read(m_game.beeps(), m_game.shared(), m_window).format();
 }
 
 void Recorder::finish()
@@ -155,12 +151,12 @@ void Recorder::finish()
     if (m_finished)
         return;
     writeRun();
-    if (m_platform.programEnd().ended() && m_held) {
+    if (m_game.platform().programEnd().ended() && m_held) {
         // The held line ended the game: the state is the one before it.
         write("# " + m_stateBeforeHeld);
         write(replay::Command::state().line());
         write(*m_held);
-    } else if (m_platform.programEnd().ended()) {
+    } else if (m_game.platform().programEnd().ended()) {
         // An error left one of the game's handlers; the replay says so.
         write("# ended");
         write(replay::Command::state().line());

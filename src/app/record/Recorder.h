@@ -11,17 +11,11 @@
 #include <optional>
 #include <string>
 
-namespace display {
-class Platform;
-}
-namespace replay {
-class BeepCounter;
+namespace app {
+class Game;
 }
 namespace menu {
 class Window;
-}
-namespace play {
-struct SharedState;
 }
 
 namespace record {
@@ -47,10 +41,7 @@ namespace record {
 class Recorder : public display::EventObserver
 {
 public:
-    // `beeps` counts the beeps of `platform`'s sound.
-    Recorder(LineSink &sink, const display::Platform &platform, const replay::BeepCounter &beeps,
-             const play::SharedState &mShared, const menu::Window &window,
-             std::function<void(const std::string &)> warn);
+    Recorder(LineSink &sink, const app::Game &game, std::function<void(const std::string &)> warn);
     ~Recorder() override;
 
     // The opening comment: which game wrote it, and when.
@@ -86,9 +77,7 @@ private:
     std::string stateNow();
 
     LineSink &m_sink;
-    const display::Platform &m_platform;
-    const replay::BeepCounter &m_beeps;
-    const play::SharedState &m_shared;
+    const app::Game &m_game;
     const menu::Window &m_window;
     std::function<void(const std::string &)> m_warn;
     replay::StateWatch m_watch;

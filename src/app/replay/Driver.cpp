@@ -24,34 +24,29 @@ namespace replay {
 Driver::Driver(std::ostream &out, std::ostream &err)
     : m_out(out)
     , m_err(err)
-    , m_platform(m_sound)
+    , m_game(app::Game::Time::Scripted)
 {
-    // Only the script makes time pass.
-    m_platform.clock().setTimersRunBySelf(false);
-    m_platform.programEnd().setEndHandler([this] { m_ended = true; });
+    display::Platform &platform = m_game.platform();
+    platform.programEnd().setEndHandler([this] { m_ended = true; });
     // A handler's failure, caught where its event entered the game; that
     // door ends the game after it.
-    m_platform.setFailureSink([this](const std::string &line) {
+    platform.setFailureSink([this](const std::string &line) {
         if (!std::exchange(m_failed, true))
             m_failure = line;
     });
-    m_window = std::make_unique<menu::Window>(m_platform, m_shared);
     // The state line counts the playfield's paints as they happen.
-    m_platform.setObserver(&m_watch);
+    platform.setObserver(&m_watch);
 }
 
 Driver::~Driver()
 {
-    // The windows go before the platform they were made on.
-    m_window.reset();
-    m_platform.setObserver(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_game.platform().setObserver(nullptr);
 }
 
 void Driver::start()
 {
     m_reports.clear();
-    m_window->show();
+    m_game.start();
     settle();
     for (const std::string &report : m_reports)
         m_err << "error: " << report << std::endl;
@@ -60,7 +55,7 @@ void Driver::start()
 
 play::Level *Driver::level() const
 {
-    return m_window->level();
+    return m_game.window().level();
 }
 
 bool Driver::playOpen() const
@@ -131,7 +126,7 @@ void Driver::fail(const std::string &line)
     m_failed = true;
     m_failure = line;
     // The game ends as the program would: every window goes at once.
-    m_platform.programEnd().endProgram();
+    m_game.platform().programEnd().endProgram();
 }
 
 bool Driver::reportErrors(long lineNumber, const std::string &problem)
@@ -163,7 +158,7 @@ std::string Driver::execute(const Command &command)
         if (command.window == WindowName::Play)
             level()->close();
         else
-            m_window->close();
+            m_game.window().close();
         return {};
     case Command::Kind::Click:
         return click(command.control);
@@ -172,7 +167,7 @@ std::string Driver::execute(const Command &command)
         return {};
     case Command::Kind::Export:
         try {
-            exportPictures(*m_window, level(), command.path);
+            exportPictures(m_game.window(), level(), command.path);
         } catch (const ExportError &error) {
             return error.what();
         }
@@ -188,7 +183,7 @@ std::string Driver::pressKey(const Command &command)
     const std::optional<KeyStroke> key = KeyStroke::forCode(command.keyCode, command.shift);
     if (!key)
         return "key: no key of the keyboard gives the key code " + std::to_string(command.keyCode);
-    QWidget *target = command.window == WindowName::Play ? level()->widget() : m_window->widget();
+    QWidget *target = command.window == WindowName::Play ? level()->widget() : m_game.window().widget();
     key->sendTo(target);
     return {};
 }
@@ -214,7 +209,7 @@ std::string Driver::click(Control control)
 
 std::string Driver::screenshot(WindowName window, const std::string &path)
 {
-    QWidget *widget = window == WindowName::Play ? level()->widget() : m_window->widget();
+    QWidget *widget = window == WindowName::Play ? level()->widget() : m_game.window().widget();
     if (!widget)
         return "screenshot: the window is not open";
     const QPixmap shot = widget->grab();
@@ -237,12 +232,12 @@ void Driver::settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_watch.note(*m_window);
+    m_watch.note(m_game.window());
 }
 
 StateLine Driver::state() const
 {
-    return m_watch.read(m_sound.beeps(), m_shared, *m_window);
+    return m_watch.read(m_game.beeps(), m_game.shared(), m_game.window());
 }
 
 } // namespace replay

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BeepCounter.h"
 #include "Command.h"
+#include "Game.h"
 #include "ScriptReader.h"
 #include "StateLine.h"
 #include "StateWatch.h"
@@ -26,9 +26,8 @@ namespace replay {
 
 // The game driven by a script instead of a player and a clock.
 //
-// The driver holds the same objects the program's start-up makes (the
-// platform, mShared and the menu window) with the timers stopped, so time
-// passes only when a `tick` line fires a timer. start() shows the menu as
+// The driver holds the game as the program does (app::Game) with the
+// timers stopped, so time passes only when a `tick` line fires a timer. start() shows the menu as
 // the program starts; then each line of the script is read and carried out
 // in turn by runLine(), or all of standard input by run(); the play-back
 // of a recording hands it commands it has read, each when it is due, by
@@ -55,8 +54,8 @@ public:
     Driver(const Driver &) = delete;
     Driver &operator=(const Driver &) = delete;
 
-    // Loads and shows the menu window. Raises display::DisplayError when
-    // its pictures cannot be loaded.
+    // Loads and shows the menu window. Raises app::StartError when it
+    // cannot be shown.
     void start();
 
     // Carries out one script line; false when the line is in error.
@@ -79,12 +78,12 @@ public:
     bool ended() const { return m_ended; }
     StateLine state() const;
 
-    const menu::Window &window() const { return *m_window; }
+    const menu::Window &window() const { return m_game.window(); }
     play::Level *level() const;
     // The game's mShared, which the driver holds as the program's start-up
     // does. A test may put there what the game's rules never would, to see
     // how the driver meets the failure that follows.
-    play::SharedState &shared() { return m_shared; }
+    play::SharedState &shared() { return m_game.shared(); }
 
 private:
     // Why a command cannot be carried out now; empty when it was.
@@ -100,10 +99,7 @@ private:
 
     std::ostream &m_out;
     std::ostream &m_err;
-    BeepCounter m_sound;
-    display::Platform m_platform;
-    play::SharedState m_shared;
-    std::unique_ptr<menu::Window> m_window;
+    app::Game m_game;
     bool m_ended = false; // set by the platform's end handler
     std::vector<std::string> m_reports; // since the last line
     std::string m_failure;              // what ended the game, until it is shown

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace record {
+namespace replay {
 
 ErrorLimit::ErrorLimit(std::ostream &target, long shown)
     : m_target(target)
@@ -44,4 +44,4 @@ void ErrorLimit::finish()
     m_target << m_lines << " errors in all; the first " << m_shown << " are shown above" << std::endl;
 }
 
-} // namespace record
+} // namespace replay

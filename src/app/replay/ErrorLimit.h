@@ -4,7 +4,7 @@
 #include <ostream>
 #include <streambuf>
 
-namespace record {
+namespace replay {
 
 // A player's standard error during a play-back: a broken recording could
 // hold millions of bad lines, and a player needs the first few and how
@@ -31,4 +31,4 @@ private:
     bool m_finished = false;
 };
 
-} // namespace record
+} // namespace replay

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace record {
+namespace replay {
 
 namespace {
 
@@ -34,7 +34,7 @@ bool isInput(QEvent::Type type)
 
 } // namespace
 
-PlayBack::PlayBack(replay::Driver &driver, std::istream &recording, long endLine, std::ostream &err,
+PlayBack::PlayBack(Driver &driver, std::istream &recording, long endLine, std::ostream &err,
                    std::function<void(int)> onEnd)
     : m_driver(driver)
     , m_events(recording, endLine, err)
@@ -107,7 +107,7 @@ void PlayBack::runDue()
             break;
         // Qt delivers a window's close through the window system, as if
         // the player had closed it: a close of the recording must pass.
-        m_closing = line->command.kind == replay::Command::Kind::Close;
+        m_closing = line->command.kind == Command::Kind::Close;
         if (!m_driver.runCommand(line->number, line->command))
             m_anyError = true;
         m_closing = false;
@@ -152,4 +152,4 @@ void PlayBack::end()
     m_onEnd(m_anyError || m_events.errors() > 0 ? 1 : 0);
 }
 
-} // namespace record
+} // namespace replay

@@ -12,10 +12,9 @@
 #include <ostream>
 
 namespace replay {
-class Driver;
-}
 
-namespace record {
+class Driver;
+
 
 // Shows a checked recording on the real windows at the pace it was
 // played: the driver carries out each event when it is due, read from the
@@ -29,7 +28,7 @@ namespace record {
 class PlayBack : public QObject
 {
 public:
-    PlayBack(replay::Driver &driver, std::istream &recording, long endLine, std::ostream &err,
+    PlayBack(Driver &driver, std::istream &recording, long endLine, std::ostream &err,
              std::function<void(int status)> onEnd);
     ~PlayBack() override;
 
@@ -45,7 +44,7 @@ private:
     void end();
     double now() const;
 
-    replay::Driver &m_driver;
+    Driver &m_driver;
     RecordedEvents m_events;
     PlayBackClock m_clock;
     std::function<void(int)> m_onEnd;
@@ -59,4 +58,4 @@ private:
     bool m_closing = false; // a close of the recording is being carried out
 };
 
-} // namespace record
+} // namespace replay

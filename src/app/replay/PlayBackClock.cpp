@@ -5,33 +5,33 @@
 
 #include <algorithm>
 
-namespace record {
+namespace replay {
 
 namespace {
 
 const double InstantPeriod = display::TickSchedule(1).period();
 const double OneSecPeriod = display::TickSchedule(100).period();
 
-bool isInstant(const replay::Command &event)
+bool isInstant(const Command &event)
 {
-    return event.timer == replay::TimerName::Instant;
+    return event.timer == TimerName::Instant;
 }
 
 } // namespace
 
-double PlayBackClock::due(const replay::Command &event) const
+double PlayBackClock::due(const Command &event) const
 {
-    if (event.kind != replay::Command::Kind::Tick)
+    if (event.kind != Command::Kind::Tick)
         return m_lastDue;
     const double grid = isInstant(event) ? static_cast<double>(m_instantEvents + 1) * InstantPeriod
                                          : static_cast<double>(m_oneSecEvents + 1) * OneSecPeriod;
     return std::max(m_lastDue, grid);
 }
 
-void PlayBackClock::advance(const replay::Command &event)
+void PlayBackClock::advance(const Command &event)
 {
     m_lastDue = due(event);
-    if (event.kind != replay::Command::Kind::Tick)
+    if (event.kind != Command::Kind::Tick)
         return;
     if (isInstant(event))
         ++m_instantEvents;
@@ -39,4 +39,4 @@ void PlayBackClock::advance(const replay::Command &event)
         ++m_oneSecEvents;
 }
 
-} // namespace record
+} // namespace replay

@@ -3,7 +3,7 @@
 
 #include "Command.h"
 
-namespace record {
+namespace replay {
 
 // When each event of a recording is due, in ms from the start of the
 // play-back: the timer events come on their timer's own grid (1/64 s for
@@ -13,9 +13,9 @@ namespace record {
 class PlayBackClock
 {
 public:
-    double due(const replay::Command &event) const;
+    double due(const Command &event) const;
     // `event` has been played: the next is due after it.
-    void advance(const replay::Command &event);
+    void advance(const Command &event);
 
 private:
     long m_instantEvents = 0;
@@ -23,4 +23,4 @@ private:
     double m_lastDue = 0;
 };
 
-} // namespace record
+} // namespace replay

@@ -3,7 +3,7 @@
 
 #include "RecordingCheck.h"
 
-namespace record {
+namespace replay {
 
 RecordedEvents::RecordedEvents(std::istream &in, long endLine, std::ostream &err)
     : m_reader(in)
@@ -23,17 +23,17 @@ void RecordedEvents::advance()
 void RecordedEvents::readLine()
 {
     m_current.reset();
-    while (const std::optional<replay::ScriptLine> line = m_reader.next()) {
+    while (const std::optional<ScriptLine> line = m_reader.next()) {
         if (line->number > m_endLine)
             return;
         if (const std::optional<std::string> problem = refusal(*line)) {
             ++m_errors;
-            m_err << replay::lineError(line->number, *problem) << std::endl;
+            m_err << lineError(line->number, *problem) << std::endl;
             continue;
         }
-        m_current = RecordedLine{line->number, std::get<replay::Command>(line->parsed)};
+        m_current = RecordedLine{line->number, std::get<Command>(line->parsed)};
         m_ticksLeft = 1;
-        if (m_current->command.kind == replay::Command::Kind::Tick) {
+        if (m_current->command.kind == Command::Kind::Tick) {
             m_ticksLeft = m_current->command.count;
             m_current->command.count = 1;
         }
@@ -41,4 +41,4 @@ void RecordedEvents::readLine()
     }
 }
 
-} // namespace record
+} // namespace replay

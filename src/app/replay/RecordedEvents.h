@@ -8,13 +8,13 @@
 #include <optional>
 #include <ostream>
 
-namespace record {
+namespace replay {
 
 // One event of a recording and the line it came from.
 struct RecordedLine
 {
     long number = 0;
-    replay::Command command;
+    Command command;
 };
 
 // The events of a checked recording in the order they are played, read
@@ -36,7 +36,7 @@ public:
 private:
     void readLine();
 
-    replay::ScriptReader m_reader;
+    ScriptReader m_reader;
     long m_endLine;
     std::ostream &m_err;
     std::optional<RecordedLine> m_current;
@@ -44,4 +44,4 @@ private:
     long m_errors = 0;
 };
 
-} // namespace record
+} // namespace replay

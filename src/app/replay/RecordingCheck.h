@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace record {
+namespace replay {
 
 // What a first reading of a recording found.
 struct RecordingCheck
@@ -32,6 +32,6 @@ struct RecordingCheck
 RecordingCheck checkRecording(std::istream &in, std::ostream &err);
 
 // Why a line read from a recording cannot be played; nothing when it can.
-std::optional<std::string> refusal(const replay::ScriptLine &line);
+std::optional<std::string> refusal(const ScriptLine &line);
 
-} // namespace record
+} // namespace replay

@@ -28,9 +28,9 @@ int main(int argc, char *argv[])
     const app::FailureRoute toDriver(messages, app, driver);
     try {
         driver.start();
-    } catch (const std::exception &error) {
-        std::cerr << "error: the game cannot start: " << error.what() << std::endl;
-        return 2;
+    } catch (const app::StartError &error) {
+        messages.writeLine(error.what());
+        return 1;
     }
     return driver.run(std::cin);
 }

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "Game.h"
+
+#include "menu/Window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <exception>
+#include <string>
+
+namespace app {
+
+Game::Game(Time time, display::OutOfTheWay outOfTheWay)
+    : m_platform(m_sound, outOfTheWay)
+{
+    m_platform.clock().setTimersRunBySelf(time == Time::RunsBySelf);
+    m_window = std::make_unique<menu::Window>(m_platform, m_shared);
+}
+
+Game::~Game()
+{
+    // The windows go before the platform they were made on, and Qt lets go
+    // of their widgets before the game is gone.
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Game::start()
+{
+    try {
+        m_window->show();
+    } catch (const std::exception &error) {
+        // A picture that cannot be decoded names itself and why.
+        throw StartError(std::string("cannot start: ") + error.what());
+    }
+}
+
+} // namespace app

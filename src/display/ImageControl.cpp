@@ -23,7 +23,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *) noexcept override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -53,10 +53,13 @@ float ImageControl::top() const
     return m_top;
 }
 
+// A place with no pixel is refused before anything changes, so the top
+// the control reports is always where it is shown.
 void ImageControl::setTop(float top)
 {
+    const int pixels = roundToPixel(top);
     m_top = top;
-    m_widget->move(m_widget->x(), roundToPixel(top));
+    m_widget->move(m_widget->x(), pixels);
 }
 
 } // namespace display

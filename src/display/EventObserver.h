@@ -12,8 +12,9 @@ class Timer;
 // Sees the events that reach the game's windows, where they enter the
 // game, just before their handlers run: whoever watches a session (the
 // recorder, the scripted driver's state line) learns what happened in the
-// order the game handled it,
-// without the game knowing it is watched. A Platform holds at most one.
+// order the game handled it, without the game knowing it is watched. A
+// Platform holds at most one. Each event is ignored unless an observer
+// says otherwise.
 //
 //   keyDown       a key-down with the game's code and shift bits, for the
 //                 control that has the focus (nullptr: the window itself);
@@ -31,12 +32,12 @@ class EventObserver
 {
 public:
     virtual ~EventObserver() = default;
-    virtual void keyDown(const Form &form, const PictureBox *control, int keyCode, int shift) = 0;
-    virtual void timerEvent(const Form &form, const Timer &timer) = 0;
-    virtual void resized(const Form &form, QSize clientSize) = 0;
-    virtual void focusClicked(const Form &form, const PictureBox &control) = 0;
-    virtual void closed(const Form &form) = 0;
-    virtual void painted(const Form &form, const PictureBox &control) = 0;
+    virtual void keyDown(const Form &, const PictureBox *, int /*keyCode*/, int /*shift*/) {}
+    virtual void timerEvent(const Form &, const Timer &) {}
+    virtual void resized(const Form &, QSize /*clientSize*/) {}
+    virtual void focusClicked(const Form &, const PictureBox &) {}
+    virtual void closed(const Form &) {}
+    virtual void painted(const Form &, const PictureBox &) {}
 };
 
 } // namespace display

@@ -46,6 +46,20 @@ QStringList filesIn(const QTemporaryDir &dir)
     return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
+// Making a recording at `path` is refused with `reason` ("DIR" standing
+// for `folder`), and nothing is made.
+void expectRefused(const std::string &path, std::string reason, const std::string &folder)
+{
+    if (const auto at = reason.find("DIR"); at != std::string::npos)
+        reason.replace(at, 3, folder);
+    try {
+        record::RecordingFile file(path);
+        FAIL() << "made " << file.partPath();
+    } catch (const record::RecordError &error) {
+        EXPECT_EQ(std::string(error.what()), "cannot record to " + path + ": " + reason);
+    }
+}
+
 struct Unmakeable
 {
     const char *name;
@@ -62,16 +76,7 @@ TEST_P(CannotRecord, SaysWhyInOneLine)
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     QDir(dir.path()).mkdir("a-folder");
-    const std::string path = GetParam().path(folder);
-    std::string reason = GetParam().reason;
-    if (const auto at = reason.find("DIR"); at != std::string::npos)
-        reason.replace(at, 3, folder);
-    try {
-        record::RecordingFile file(path);
-        FAIL() << "made " << file.partPath();
-    } catch (const record::RecordError &error) {
-        EXPECT_EQ(std::string(error.what()), "cannot record to " + path + ": " + reason);
-    }
+    expectRefused(GetParam().path(folder), GetParam().reason, folder);
     EXPECT_EQ(filesIn(dir), QStringList());
 }
 
@@ -95,14 +100,7 @@ TEST(CannotRecordTo, AFolderWithoutPermission)
     const QString locked = dir.path() + "/locked";
     QDir().mkdir(locked);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const std::string path = (locked + "/x.rec").toStdString();
-    try {
-        record::RecordingFile file(path);
-        FAIL() << "made " << file.partPath();
-    } catch (const record::RecordError &error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "cannot record to " + path + ": no permission to write in " + locked.toStdString());
-    }
+    expectRefused((locked + "/x.rec").toStdString(), "no permission to write in DIR", locked.toStdString());
 }
 
 TEST(RecordingFile, LeavesAnOldFileAloneUntilItIsCommitted)
@@ -247,15 +245,7 @@ TEST_P(RefusedWhenLocked, BeforeTheSessionAndLeavesTheOldFile)
     FileFlags flags;
     if (!flags.set(GetParam().folder ? folder : path, GetParam().flag))
         GTEST_SKIP() << flags.why();
-    std::string reason = GetParam().reason;
-    if (const auto at = reason.find("DIR"); at != std::string::npos)
-        reason.replace(at, 3, folder);
-    try {
-        record::RecordingFile file(path);
-        FAIL() << "made " << file.partPath();
-    } catch (const record::RecordError &error) {
-        EXPECT_EQ(std::string(error.what()), "cannot record to " + path + ": " + reason);
-    }
+    expectRefused(path, GetParam().reason, folder);
     EXPECT_EQ(QDir(QString::fromStdString(folder)).entryList(QDir::Files), QStringList{"session.rec"});
     EXPECT_EQ(contents(path), "old\n");
 }

@@ -21,11 +21,6 @@ public:
     int count() const { return m_count; }
 
     void painted(const display::Form &, const display::PictureBox &) override { ++m_count; }
-    void keyDown(const display::Form &, const display::PictureBox *, int, int) override {}
-    void timerEvent(const display::Form &, const display::Timer &) override {}
-    void resized(const display::Form &, QSize) override {}
-    void focusClicked(const display::Form &, const display::PictureBox &) override {}
-    void closed(const display::Form &) override {}
 
 private:
     display::Platform &m_platform;

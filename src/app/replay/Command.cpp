@@ -216,47 +216,27 @@ std::string_view scriptWord(Control control)
 
 Command Command::key(WindowName window, int keyCode, int shift)
 {
-    Command command;
-    command.kind = Kind::Key;
-    command.window = window;
-    command.keyCode = keyCode;
-    command.shift = shift;
-    return command;
+    return {.kind = Kind::Key, .window = window, .keyCode = keyCode, .shift = shift};
 }
 
 Command Command::tick(TimerName timer, int count)
 {
-    Command command;
-    command.kind = Kind::Tick;
-    command.timer = timer;
-    command.count = count;
-    return command;
+    return {.kind = Kind::Tick, .timer = timer, .count = count};
 }
 
 Command Command::resize(int width, int height)
 {
-    Command command;
-    command.kind = Kind::Resize;
-    command.width = width;
-    command.height = height;
-    return command;
+    return {.kind = Kind::Resize, .width = width, .height = height};
 }
 
 Command Command::close(WindowName window)
 {
-    Command command;
-    command.kind = Kind::Close;
-    command.window = window;
-    return command;
+    return {.kind = Kind::Close, .window = window};
 }
 
 Command Command::click(Control control)
 {
-    Command command;
-    command.kind = Kind::Click;
-    command.window = WindowName::Play;
-    command.control = control;
-    return command;
+    return {.kind = Kind::Click, .window = WindowName::Play, .control = control};
 }
 
 Command Command::state()
@@ -266,19 +246,12 @@ Command Command::state()
 
 Command Command::exportTo(std::string folder)
 {
-    Command command;
-    command.kind = Kind::Export;
-    command.path = std::move(folder);
-    return command;
+    return {.kind = Kind::Export, .path = std::move(folder)};
 }
 
 Command Command::screenshot(WindowName window, std::string file)
 {
-    Command command;
-    command.kind = Kind::Screenshot;
-    command.window = window;
-    command.path = std::move(file);
-    return command;
+    return {.kind = Kind::Screenshot, .window = window, .path = std::move(file)};
 }
 
 std::string Command::line() const

@@ -40,7 +40,7 @@ struct Command
     Control control = Control::Picture1;
     int width = 0;
     int height = 0;
-    std::string path;
+    std::string path = {};
 
     // Each kind of command, made as a script line would give it.
     static Command key(WindowName window, int keyCode, int shift = 0);

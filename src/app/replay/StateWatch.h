@@ -27,13 +27,8 @@ public:
     // `beeps`: how often the game has beeped (BeepCounter).
     StateLine read(int beeps, const play::SharedState &mShared, const menu::Window &window) const;
 
+    // The other events change nothing the state line shows.
     void painted(const display::Form &form, const display::PictureBox &control) override;
-    // The events themselves change nothing the state line shows.
-    void keyDown(const display::Form &, const display::PictureBox *, int, int) override {}
-    void timerEvent(const display::Form &, const display::Timer &) override {}
-    void resized(const display::Form &, QSize) override {}
-    void focusClicked(const display::Form &, const display::PictureBox &) override {}
-    void closed(const display::Form &) override {}
 
 private:
     double m_scaleWidth = 0;

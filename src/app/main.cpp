@@ -25,6 +25,7 @@
 #include "RecordingFile.h"
 #include "ShownText.h"
 #include "display/DisplayError.h"
+#include "display/GamePad.h"
 #include "display/Platform.h"
 #include "menu/Window.h"
 #include "play/SharedState.h"
@@ -110,6 +111,7 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
 
     if (!startGame(messages, window))
         return 1; // the new recording goes again
+    const display::GamePad pads(platform); // starts once the menu is up
     int status = failed ? 1 : QApplication::exec();
     if (recorder) {
         platform.setObserver(nullptr);

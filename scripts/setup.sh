@@ -49,14 +49,15 @@ if $tests; then
     # their own and record it; gsettings-desktop-schemas: GNOME's setting
     # for event sounds, which the bell's tests set; x11-xserver-utils: xset,
     # with which bench/program/recording_size.py sets the key repeat rate;
-    # umockdev: a pad made of a fake evdev device, which the pad's
-    # end-to-end test plays with on machines that have no input devices.
+    # umockdev, gir1.2-umockdev-1.0 and python3-gi: a pad made of a fake
+    # evdev device, which the pad's end-to-end test plays with on machines
+    # that have no input devices.
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                pulseaudio pulseaudio-utils gsettings-desktop-schemas
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
-               clang libclang-rt-dev llvm umockdev)
+               clang libclang-rt-dev llvm umockdev gir1.2-umockdev-1.0 python3-gi)
 fi
 packages+=("${also[@]}")
 

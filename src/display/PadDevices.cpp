@@ -25,6 +25,33 @@ void dropLogLine(void *, int, SDL_LogPriority, const char *)
 {
 }
 
+struct ButtonInput
+{
+    SDL_GameControllerButton button;
+    PadInput input;
+};
+
+constexpr ButtonInput Buttons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadInput::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadInput::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadInput::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadInput::DpadRight},
+    {SDL_CONTROLLER_BUTTON_A, PadInput::A},
+    {SDL_CONTROLLER_BUTTON_B, PadInput::B},
+    {SDL_CONTROLLER_BUTTON_START, PadInput::Start},
+    {SDL_CONTROLLER_BUTTON_BACK, PadInput::Back},
+};
+
+PadInputs inputOf(int button)
+{
+    PadInputs inputs;
+    for (const ButtonInput &known : Buttons) {
+        if (known.button == button)
+            inputs[padBit(known.input)] = true;
+    }
+    return inputs;
+}
+
 } // namespace
 
 PadDevices::PadDevices()
@@ -78,14 +105,18 @@ PadInputs PadDevices::read()
 {
     if (!m_started)
         return {};
+    // A button pressed and let go again between two reads still counts
+    // as held once, as a tap on a key gives one key-down.
+    PadInputs inputs;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_CONTROLLERDEVICEADDED)
             open(event.cdevice.which);
         else if (event.type == SDL_CONTROLLERDEVICEREMOVED)
             close(event.cdevice.which);
+        else if (event.type == SDL_CONTROLLERBUTTONDOWN)
+            inputs |= inputOf(event.cbutton.button);
     }
-    PadInputs inputs;
     for (Pad &pad : m_pads)
         inputs |= held(pad);
     return inputs;
@@ -97,17 +128,8 @@ PadInputs PadDevices::held(Pad &pad)
     // A pad that went without its event holds nothing.
     if (SDL_GameControllerGetAttached(pad.controller) != SDL_TRUE)
         return inputs;
-    const auto button = [&pad](SDL_GameControllerButton which) {
-        return SDL_GameControllerGetButton(pad.controller, which) != 0;
-    };
-    inputs[padBit(PadInput::DpadUp)] = button(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    inputs[padBit(PadInput::DpadDown)] = button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    inputs[padBit(PadInput::DpadLeft)] = button(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    inputs[padBit(PadInput::DpadRight)] = button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    inputs[padBit(PadInput::A)] = button(SDL_CONTROLLER_BUTTON_A);
-    inputs[padBit(PadInput::B)] = button(SDL_CONTROLLER_BUTTON_B);
-    inputs[padBit(PadInput::Start)] = button(SDL_CONTROLLER_BUTTON_START);
-    inputs[padBit(PadInput::Back)] = button(SDL_CONTROLLER_BUTTON_BACK);
+    for (const ButtonInput &known : Buttons)
+        inputs[padBit(known.input)] = SDL_GameControllerGetButton(pad.controller, known.button) != 0;
     // SDL's y axis grows downwards.
     const int x = pad.x.update(SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTX));
     const int y = pad.y.update(SDL_GameControllerGetAxis(pad.controller, SDL_CONTROLLER_AXIS_LEFTY));

@@ -1,0 +1,111 @@
+# SPDX-License-Identifier: MIT
+"""A whole session played with a game controller alone, against the real
+program under openbox: the pad is a fake evdev device (fakepad.py, through
+umockdev), which SDL's own Linux back end finds and knows by its mapping
+database. No key is sent from outside.
+
+Start on New Play opens the play window; the d-pad held right runs the
+knight right; A jumps (the stamina in the title drops); B brings the menu
+back; the d-pad down to Quit and A end the program with status 0. With a
+pad, as without, the program prints nothing.
+
+Usage: python3 pad_test.py PATH-TO-HOPSEL
+"""
+import sys
+import tempfile
+
+import harness
+from fakepad import FakePad
+from game import MENU
+from play_test import painted, playfield, watch
+from verdict import verdict
+from waiting import check, check_exit, require
+from windows import ICONIC, NORMAL
+
+ENTRY_HEIGHT = 70  # the menu cursor's step from one entry to the next
+
+
+def stamina(desktop, window):
+    """The stamina the play window's title shows; None before the first tick."""
+    try:
+        return float(desktop.title(window) or "")
+    except ValueError:
+        return None
+
+
+def session(desktop, pad, program, said):
+    desktop.open_game([program], env=pad.environment(desktop.env), stdout=said, stderr=said)
+    menu = desktop.window_titled(MENU)
+    first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
+
+    # Held until the play window opens: the game reads the pad only once
+    # its menu is up, and the press waits in the device until then.
+    known = {window.id for window, _, _ in desktop.windows()}
+    pad.press("Start")
+    play = desktop.new_window(known)
+    pad.release("Start")
+    desktop.wait("the menu to be minimised", lambda: desktop.wm_state(menu) == ICONIC)
+    print("ok: Start on New Play opens the play window")
+
+    inside, floor = playfield(desktop, play)
+    painted(desktop, play, inside)
+    rest = watch(desktop, play, inside, "the knight to land",
+                 lambda boxes: boxes[-1] is not None and boxes[-1][1] >= floor)[-1]
+    pad.hat(1, 0)
+    boxes = watch(desktop, play, inside, "the d-pad held right to run the knight 20 pixels right",
+                  lambda boxes: boxes[-1] is not None and boxes[-1][0] > rest[0] + 20)
+    pad.hat(0, 0)
+    print("ok: the d-pad held right runs the knight from x %d to x %d" % (rest[0], boxes[-1][0]))
+
+    before = desktop.wait("the stamina in the title", lambda: stamina(desktop, play))
+    pad.press("A")
+    after = desktop.wait("A to cost stamina",
+                         lambda: (lambda now: now if now is not None and now < before else None)(
+                             stamina(desktop, play)))
+    pad.release("A")
+    print("ok: A jumps, the stamina goes from %g to %g" % (before, after))
+
+    pad.press("B")
+    desktop.wait("the play window to go", lambda: not desktop.is_viewable(play))
+    pad.release("B")
+    desktop.wait("the menu to come back", lambda: desktop.is_viewable(menu) and desktop.wm_state(menu) == NORMAL)
+    back = desktop.wait("the menu to be drawn again", lambda: desktop.cursor_box(menu))
+    print("ok: B closes the play window and brings the menu back")
+
+    # Held down, the cursor runs to the last entry, Quit, and stops there.
+    pad.hat(0, 1)
+    quit_entry = desktop.wait("the cursor at Quit",
+                              lambda: (lambda b: b if b and b[1] == back[1] + 3 * ENTRY_HEIGHT else None)(
+                                  desktop.cursor_box(menu)))
+    pad.hat(0, 0)
+    check(back[1] == first[1], "back from play the cursor is at y %d, not at y %d" % (back[1], first[1]))
+    print("ok: the d-pad held down moves the cursor to Quit, y %d" % quit_entry[1])
+    pad.press("A")
+    check_exit(desktop.game, "A on Quit")
+    print("ok: A on Quit ends the program with status 0")
+
+
+def test(desktop, program):
+    with FakePad() as pad, tempfile.TemporaryFile() as said:
+        try:
+            session(desktop, pad, program, said)
+        finally:
+            said.seek(0)
+            output = said.read().decode(errors="replace")
+        check(output == "", "the program printed: %r" % output[:500])
+        print("ok: the program printed nothing")
+
+
+def main():
+    program = sys.argv[1]
+
+    def on_desktop():
+        # umockdev-run's package brings the preload library the pad needs.
+        require("umockdev-run")
+        with harness.Desktop(window_manager="openbox") as desktop:
+            test(desktop, program)
+    return verdict(on_desktop)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

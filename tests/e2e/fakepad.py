@@ -140,6 +140,9 @@ class FakePad:
             f.write(ioctls())
         self.testbed.load_ioctl(DEVNODE, path)
         self.fd = self.testbed.get_dev_fd(DEVNODE)
+        # A reader's first look at the device may take the first event
+        # waiting there: let that be one that means nothing.
+        self.send()
         return self
 
     def __exit__(self, *exc):

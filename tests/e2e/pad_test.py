@@ -11,6 +11,7 @@ pad, as without, the program prints nothing.
 
 Usage: python3 pad_test.py PATH-TO-HOPSEL
 """
+import subprocess
 import sys
 import tempfile
 
@@ -33,10 +34,19 @@ def stamina(desktop, window):
         return None
 
 
+def cursor(desktop, menu):
+    """The menu's cursor box; None while the menu cannot be read yet, as
+    when openbox maps it again on its way back from being minimised."""
+    try:
+        return desktop.cursor_box(menu)
+    except subprocess.CalledProcessError:
+        return None
+
+
 def session(desktop, pad, program, said):
     desktop.open_game([program], env=pad.environment(desktop.env), stdout=said, stderr=said)
     menu = desktop.window_titled(MENU)
-    first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(menu))
+    first = desktop.wait("the menu to be drawn", lambda: cursor(desktop, menu))
 
     # Held until the play window opens: the game reads the pad only once
     # its menu is up, and the press waits in the device until then.
@@ -69,14 +79,14 @@ def session(desktop, pad, program, said):
     desktop.wait("the play window to go", lambda: not desktop.is_viewable(play))
     pad.release("B")
     desktop.wait("the menu to come back", lambda: desktop.is_viewable(menu) and desktop.wm_state(menu) == NORMAL)
-    back = desktop.wait("the menu to be drawn again", lambda: desktop.cursor_box(menu))
+    back = desktop.wait("the menu to be drawn again", lambda: cursor(desktop, menu))
     print("ok: B closes the play window and brings the menu back")
 
     # Held down, the cursor runs to the last entry, Quit, and stops there.
     pad.hat(0, 1)
     quit_entry = desktop.wait("the cursor at Quit",
                               lambda: (lambda b: b if b and b[1] == back[1] + 3 * ENTRY_HEIGHT else None)(
-                                  desktop.cursor_box(menu)))
+                                  cursor(desktop, menu)))
     pad.hat(0, 0)
     check(back[1] == first[1], "back from play the cursor is at y %d, not at y %d" % (back[1], first[1]))
     print("ok: the d-pad held down moves the cursor to Quit, y %d" % quit_entry[1])

@@ -94,7 +94,8 @@ void PadDevices::open(int deviceIndex)
 
 void PadDevices::close(int instanceId)
 {
-    const auto gone = std::find_if(m_pads.begin(), m_pads.end(), [instanceId](const Pad &pad) { return pad.id == instanceId; });
+    const auto gone =
+        std::find_if(m_pads.begin(), m_pads.end(), [instanceId](const Pad &pad) { return pad.id == instanceId; });
     if (gone == m_pads.end())
         return;
     SDL_GameControllerClose(gone->controller);

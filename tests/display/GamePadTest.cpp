@@ -90,14 +90,9 @@ class GamePadMappingTest : public GamePadTest, public ::testing::WithParamInterf
 {
 };
 
-void buttonPress(VirtualPad &pad, SDL_GameControllerButton button, bool down)
-{
-    pad.button(button, down);
-}
-
 std::function<void(VirtualPad &, bool)> button(SDL_GameControllerButton which)
 {
-    return [which](VirtualPad &pad, bool down) { buttonPress(pad, which, down); };
+    return [which](VirtualPad &pad, bool down) { pad.button(which, down); };
 }
 
 std::function<void(VirtualPad &, bool)> stick(SDL_GameControllerAxis axis, Sint16 value)

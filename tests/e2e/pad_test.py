@@ -7,10 +7,12 @@ database. No key is sent from outside.
 Start on New Play opens the play window; the d-pad held right runs the
 knight right; A jumps (the stamina in the title drops); B brings the menu
 back; the d-pad down to Quit and A end the program with status 0. With a
-pad, as without, the program prints nothing.
+pad, as without, the program prints nothing, and the session's recording
+(--record) holds the pad's play as the keys it became.
 
 Usage: python3 pad_test.py PATH-TO-HOPSEL
 """
+import os
 import subprocess
 import sys
 import tempfile
@@ -43,8 +45,20 @@ def cursor(desktop, menu):
         return None
 
 
-def session(desktop, pad, program, said):
-    desktop.open_game([program], env=pad.environment(desktop.env), stdout=said, stderr=said)
+def played_keys(recording):
+    """The key-downs and closes of a recording, a key held down (repeated)
+    counted once."""
+    lines = []
+    with open(recording) as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith(("key ", "close ")) and (not lines or lines[-1] != line):
+                lines.append(line)
+    return lines
+
+
+def session(desktop, pad, argv, said):
+    desktop.open_game(argv, env=pad.environment(desktop.env), stdout=said, stderr=said)
     menu = desktop.window_titled(MENU)
     first = desktop.wait("the menu to be drawn", lambda: cursor(desktop, menu))
 
@@ -96,14 +110,19 @@ def session(desktop, pad, program, said):
 
 
 def test(desktop, program):
-    with FakePad() as pad, tempfile.TemporaryFile() as said:
+    with FakePad() as pad, tempfile.TemporaryFile() as said, tempfile.TemporaryDirectory() as scratch:
+        recording = os.path.join(scratch, "pad.rec")
         try:
-            session(desktop, pad, program, said)
+            session(desktop, pad, [program, "--record", recording], said)
         finally:
             said.seek(0)
             output = said.read().decode(errors="replace")
         check(output == "", "the program printed: %r" % output[:500])
         print("ok: the program printed nothing")
+        played = played_keys(recording)
+        expected = ["key menu 13", "key play 39", "key play 38", "close play", "key menu 40", "key menu 13"]
+        check(played == expected, "the recording holds %s, not %s" % (played, expected))
+        print("ok: the recording holds the pad's play as keys: %s" % ", ".join(expected))
 
 
 def main():

@@ -125,14 +125,19 @@ def description():
 
 
 class FakePad:
-    """The testbed with the pad in it; a with-block removes it again."""
+    """The testbed with the pad in it; a with-block removes it again.
+    Unplugged, the testbed is empty: a machine with no input device, no
+    udev database and nothing under /sys."""
 
-    def __init__(self):
+    def __init__(self, plugged=True):
+        self.plugged = plugged
         self.testbed = None
         self.fd = None
 
     def __enter__(self):
         self.testbed = UMockdev.Testbed.new()
+        if not self.plugged:
+            return self
         if not self.testbed.add_from_string(description()):
             raise RuntimeError("umockdev refused the pad's description")
         path = os.path.join(self.testbed.get_root_dir(), "pad.ioctl")

@@ -8,7 +8,9 @@ Start on New Play opens the play window; the d-pad held right runs the
 knight right; A jumps (the stamina in the title drops); B brings the menu
 back; the d-pad down to Quit and A end the program with status 0. With a
 pad, as without, the program prints nothing, and the session's recording
-(--record) holds the pad's play as the keys it became.
+(--record) holds the pad's play as the keys it became. On a machine with
+no input device and no udev at all, the game plays with keys as ever and
+prints nothing either.
 
 Usage: python3 pad_test.py PATH-TO-HOPSEL
 """
@@ -125,6 +127,23 @@ def test(desktop, program):
         print("ok: the recording holds the pad's play as keys: %s" % ", ".join(expected))
 
 
+def without_devices(desktop, program):
+    with FakePad(plugged=False) as nothing, tempfile.TemporaryFile() as said:
+        desktop.open_game([program], env=nothing.environment(desktop.env), stdout=said, stderr=said)
+        menu = desktop.window_titled(MENU)
+        first = desktop.wait("the menu to be drawn", lambda: cursor(desktop, menu))
+        desktop.key(menu, "Down", "Down", "Down")
+        desktop.wait("the cursor at Quit",
+                     lambda: (lambda b: b if b and b[1] == first[1] + 3 * ENTRY_HEIGHT else None)(
+                         cursor(desktop, menu)))
+        desktop.key(menu, "Return")
+        check_exit(desktop.game, "Enter on Quit")
+        said.seek(0)
+        output = said.read().decode(errors="replace")
+        check(output == "", "without devices the program printed: %r" % output[:500])
+        print("ok: with no input device and no udev the keys play, and the program prints nothing")
+
+
 def main():
     program = sys.argv[1]
 
@@ -133,6 +152,7 @@ def main():
         require("umockdev-run")
         with harness.Desktop(window_manager="openbox") as desktop:
             test(desktop, program)
+            without_devices(desktop, program)
     return verdict(on_desktop)
 
 

@@ -40,20 +40,24 @@ done
 # desktop's event sound: libcanberra plays it, libcanberra-pulse reaches
 # the session's sound server (PulseAudio, or PipeWire's), the freedesktop
 # sound theme has the sound, and GLib's GSettings holds the desktop's
-# setting for event sounds.
+# setting for event sounds. libsdl2-dev: SDL's game-controller part
+# reads the pads (Qt has none) and knows the common ones by its mappings.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core
-          libcanberra-dev libglib2.0-dev libcanberra-pulse sound-theme-freedesktop)
+          libcanberra-dev libglib2.0-dev libcanberra-pulse sound-theme-freedesktop libsdl2-dev)
 if $tests; then
     # pulseaudio and its tools: the bell's tests start a sound server of
     # their own and record it; gsettings-desktop-schemas: GNOME's setting
     # for event sounds, which the bell's tests set; x11-xserver-utils: xset,
-    # with which bench/program/recording_size.py sets the key repeat rate.
+    # with which bench/program/recording_size.py sets the key repeat rate;
+    # umockdev, gir1.2-umockdev-1.0 and python3-gi: a pad made of a fake
+    # evdev device, which the pad's end-to-end test plays with on machines
+    # that have no input devices.
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                pulseaudio pulseaudio-utils gsettings-desktop-schemas
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
-               clang libclang-rt-dev llvm)
+               clang libclang-rt-dev llvm umockdev gir1.2-umockdev-1.0 python3-gi)
 fi
 packages+=("${also[@]}")
 

@@ -24,6 +24,7 @@
 #include "RecordingCheck.h"
 #include "RecordingFile.h"
 #include "ShownText.h"
+#include "display/GamePad.h"
 #include "display/Platform.h"
 #include "startup/FailureRoute.h"
 #include "startup/GuardedApplication.h"
@@ -93,6 +94,7 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
         messages.writeLine(error.what());
         return 1; // the new recording goes again
     }
+    const display::GamePad pads(platform); // starts once the menu is up
     int status = failed ? 1 : QApplication::exec();
     if (recorder) {
         platform.setObserver(nullptr);

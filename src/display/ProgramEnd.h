@@ -17,6 +17,8 @@ public:
     void endProgram();
     bool ended() const { return m_ended; }
     void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
+    // The windows loaded now, in the order they were loaded.
+    const std::vector<Form *> &loaded() const { return m_loaded; }
 
 private:
     // A window says when it is loaded and when it goes.

@@ -98,12 +98,13 @@ check_contents() {
     local depends recommends
     depends="$(dpkg-deb -f "$deb" Depends)"
     recommends="$(dpkg-deb -f "$deb" Recommends)"
-    # The game needs these libraries (Qt, and libcanberra and GLib for the
-    # bell); Depends must name the package that holds each on this system,
+    # The game needs these libraries (Qt, libcanberra and GLib for the
+    # bell, SDL2 for the pads); Depends must name the package that holds each on this system,
     # whatever the release calls it (Debian 13's libqt6core6t64 is Debian
     # 12's libqt6core6, rebuilt for a 64-bit time_t).
     local soname package
-    for soname in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libcanberra.so.0 libglib-2.0.so.0; do
+    for soname in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libcanberra.so.0 libglib-2.0.so.0 \
+        libSDL2-2.0.so.0; do
         package="$(library_package "$soname")"
         grep -Eq "(^|[ ,|])$package( |,|\$)" <<<"$depends" ||
             fail "Depends lacks $package, which holds $soname: $depends"

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "GamePad.h"
+
+#include "PadDevices.h"
+#include "Platform.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTimer>
+
+namespace display {
+
+namespace {
+
+constexpr int PadTickMs = 16;       // the game's own tick, near enough
+constexpr int LookForPadMs = 250;   // no pad yet: one plugged in is found soon
+
+// Qt tells the desktop's repeat rate but not its delay; half a second is
+// what the common desktops start with.
+constexpr double RepeatDelayMs = 500.0;
+
+} // namespace
+
+GamePad::GamePad(Platform &platform, RepeatTiming repeat)
+    : m_platform(platform)
+    , m_repeat(repeat)
+    , m_target(platform.programEnd())
+{
+    m_elapsed.start();
+    if (!m_platform.clock().timersRunBySelf())
+        return;
+    m_poller = std::make_unique<QTimer>();
+    m_poller->setSingleShot(true);
+    QObject::connect(m_poller.get(), &QTimer::timeout, [this]() noexcept {
+        start();
+        poll();
+    });
+    m_poller->start(0);
+}
+
+GamePad::~GamePad() = default;
+
+RepeatTiming GamePad::desktopRepeat()
+{
+    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    return {RepeatDelayMs, rate > 0 ? 1000.0 / rate : 1000.0 / 30.0};
+}
+
+void GamePad::start()
+{
+    if (!m_devices)
+        m_devices = std::make_unique<PadDevices>();
+}
+
+int GamePad::count() const
+{
+    return m_devices ? m_devices->count() : 0;
+}
+
+void GamePad::poll()
+{
+    if (!m_devices || !m_devices->started())
+        return;
+    const PadInputs held = m_devices->read();
+    for (const PadPress &press : m_repeat.update(held, static_cast<double>(m_elapsed.nsecsElapsed()) / 1e6)) {
+        // A key-down may end the game, which takes every window away.
+        if (m_platform.programEnd().ended())
+            return;
+        m_target.deliver(press.input, press.repeat);
+    }
+    schedule();
+}
+
+void GamePad::schedule()
+{
+    if (m_poller)
+        m_poller->start(count() > 0 ? PadTickMs : LookForPadMs);
+}
+
+} // namespace display

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "PadRepeat.h"
+#include "PadTarget.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+class QTimer;
+
+namespace display {
+
+class PadDevices;
+class Platform;
+
+// The pads play the game: what is held on any pad becomes the game's own
+// key-downs, repeated as a held key repeats, at the place a keyboard's
+// would go (PadTarget). SDL's controller part starts on the event loop's
+// first pass, after the window that made this was shown, so that the
+// game's start waits for nothing.
+//
+// SDL tells of pads and their buttons only when asked, so the pads are
+// read by a timer: every 1/64 s while a pad is there, the game's own tick,
+// and four times a second while none is, to find one plugged in. Where
+// timers do not run by themselves, nothing starts on its own: start() and
+// poll() do it by hand.
+class GamePad
+{
+public:
+    explicit GamePad(Platform &platform, RepeatTiming repeat = desktopRepeat());
+    ~GamePad();
+    GamePad(const GamePad &) = delete;
+    GamePad &operator=(const GamePad &) = delete;
+
+    // Starts SDL's controller part now; once only.
+    void start();
+    // Reads the pads and gives the key-downs that are due.
+    void poll();
+    // How many pads are plugged in.
+    int count() const;
+
+    // The desktop's key repeat.
+    static RepeatTiming desktopRepeat();
+
+private:
+    void schedule();
+
+    Platform &m_platform;
+    std::unique_ptr<PadDevices> m_devices;
+    PadRepeat m_repeat;
+    PadTarget m_target;
+    QElapsedTimer m_elapsed;
+    std::unique_ptr<QTimer> m_poller;
+};
+
+} // namespace display

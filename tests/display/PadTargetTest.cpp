@@ -134,10 +134,10 @@ TEST_F(PadTargetTest, NoGameWindowActiveMeansNothingHappens)
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(PadTargetTest, MinimisedWindowGetsNothing)
+TEST_F(PadTargetTest, MinimizedWindowGetsNothing)
 {
     showActive(chooseWindow);
-    chooseWindow.setWindowState(display::WindowState::Minimised);
+    chooseWindow.setWindowState(display::WindowState::Minimized);
     target.deliver(PadInput::A, false);
     EXPECT_TRUE(chooseWindow.keys.empty());
 }

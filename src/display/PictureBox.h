@@ -24,6 +24,8 @@ class PictureBoxWidget;
 struct PictureBoxSettings
 {
     std::string name = {}; // the control's name in the game (Picture1), which a failure names
+    // What a screen reader calls it, in the player's words; empty: nothing.
+    std::string accessibleName = {};
     int left = 0;          // pixels in the window's client area
     int top = 0;
     int width = 0; // outer size, pixels
@@ -93,6 +95,7 @@ private:
 
     Form &m_owner;
     std::string m_name;
+    std::string m_accessibleName;
     Surface m_surface;
     std::unique_ptr<PictureBoxWidget> m_widget;
     std::function<void(int, int)> m_keyDown;

@@ -30,6 +30,7 @@ display::PictureBoxSettings playfieldSettings()
 {
     return {
         .name = "Picture1",
+        .accessibleName = "Playfield",
         .left = 32,
         .top = 0,
         .width = 609,
@@ -44,6 +45,7 @@ display::PictureBoxSettings stripSettings()
 {
     return {
         .name = "pBar",
+        .accessibleName = "Stamina gauge",
         .left = 8,
         .top = 8,
         .width = 25,

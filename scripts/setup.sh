@@ -47,13 +47,16 @@ if $tests; then
     # pulseaudio and its tools: the bell's tests start a sound server of
     # their own and record it; gsettings-desktop-schemas: GNOME's setting
     # for event sounds, which the bell's tests set; x11-xserver-utils: xset,
-    # with which bench/program/recording_size.py sets the key repeat rate.
+    # with which bench/program/recording_size.py sets the key repeat rate;
+    # at-spi2-core and python3-pyatspi: the accessibility bus and the
+    # screen reader's library, with which the accessibility test reads the
+    # menu as a screen reader does.
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                pulseaudio pulseaudio-utils gsettings-desktop-schemas
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
-               clang libclang-rt-dev llvm)
+               clang libclang-rt-dev llvm at-spi2-core python3-pyatspi)
 fi
 packages+=("${also[@]}")
 

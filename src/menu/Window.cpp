@@ -34,8 +34,10 @@ std::unique_ptr<display::EntryList> menuEntries(display::Form &window)
 {
     return std::make_unique<display::EntryList>(
         window,
-        std::vector<display::Entry>{
-            {.name = "New Play"}, {.name = "Load", .available = false}, {.name = "Options", .available = false}, {.name = "Quit"}},
+        std::vector<display::Entry>{{.name = "New Play"},
+                                    {.name = "Load", .available = false},
+                                    {.name = "Options", .available = false},
+                                    {.name = "Quit"}},
         QRect(16, Window::CursorTop, 370, Window::Entries * Window::CursorStep));
 }
 

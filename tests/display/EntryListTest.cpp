@@ -27,7 +27,8 @@ protected:
     {
         form.create = [this] {
             list = std::make_unique<display::EntryList>(
-                form, std::vector<display::Entry>{{.name = "One"}, {.name = "Two", .available = false}, {.name = "Three"}},
+                form,
+                std::vector<display::Entry>{{.name = "One"}, {.name = "Two", .available = false}, {.name = "Three"}},
                 Area);
         };
         form.destroy = [this] { list.reset(); };

@@ -7,6 +7,8 @@
 #include "Form.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QMetaObject>
 #include <QWidget>
 
 namespace display {
@@ -44,15 +46,36 @@ public:
             QAccessibleStateChangeEvent deselected(left, selection);
             QAccessible::updateAccessibility(&deselected);
         }
+        announceFocus();
         if (QAccessibleInterface *entry = list->child(m_list.current())) {
-            QAccessibleEvent focus(entry, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
             QAccessibleStateChangeEvent selected(entry, selection);
             QAccessible::updateAccessibility(&selected);
         }
     }
 
+protected:
+    // A window that becomes active tells its own focus first; the current
+    // entry's follows it, so that a screen reader reads the entry on
+    // arriving in the window, as in any menu.
+    bool event(QEvent *event) noexcept override
+    {
+        if (event->type() == QEvent::WindowActivate && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, [this] { announceFocus(); }, Qt::QueuedConnection);
+        return QWidget::event(event);
+    }
+
 private:
+    void announceFocus()
+    {
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+        if (!list || !isActiveWindow())
+            return;
+        if (QAccessibleInterface *entry = list->child(m_list.current())) {
+            QAccessibleEvent focus(entry, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
     const EntryList &m_list;
 };
 

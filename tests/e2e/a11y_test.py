@@ -184,15 +184,26 @@ def test(program, desktop):
             check(now == [name], "after %s the current entry reads %r, not %s" % (key, name, now))
 
         reader.events.clear()
+        known = {window.id for window, _, _ in desktop.windows()}
         desktop.key(menu_window, "Return")
+        play_window = desktop.new_window(known)
 
-        def play_window():
+        def play_frame():
             return next((window for title, window in reader.frames().items() if title in STAMINA_TITLES), None)
-        play = desktop.wait("a play window named by its stamina", play_window)
+        play = desktop.wait("a play window named by its stamina", play_frame)
         controls = {play.getChildAtIndex(i).name for i in range(play.childCount)}
         check(controls == PLAY_CONTROLS, "the play window's controls read %r, not %r" % (controls, PLAY_CONTROLS))
         print("ok: Enter on New Play opens a play window named %r: %s" % (play.name, reader.events))
         print("the play window as a screen reader reads it:\n" + "\n".join(reader.tree(play)))
+        check(MENU in reader.frames(), "the menu lost its name while play is open")
+
+        # Back in the menu, the reader hears the window and then the
+        # current entry, as on arriving in any menu.
+        reader.pump()
+        reader.events.clear()
+        desktop.ask_to_close(play_window)
+        desktop.wait("the menu's return to announce New Play", lambda: reader.announced("New Play"))
+        print("ok: closing play brings the menu back, announcing New Play: %s" % reader.events)
         desktop.end_game()
 
 

@@ -24,8 +24,6 @@ class PictureBoxWidget;
 struct PictureBoxSettings
 {
     std::string name = {}; // the control's name in the game (Picture1), which a failure names
-    // What a screen reader calls it, in the player's words; empty: nothing.
-    std::string accessibleName = {};
     int left = 0;          // pixels in the window's client area
     int top = 0;
     int width = 0; // outer size, pixels
@@ -34,6 +32,9 @@ struct PictureBoxSettings
     bool canFocus = true;      // takes the keyboard focus in creation (tab) order
     std::optional<QColor> backColor = {}; // empty: the desktop's window-background colour
     Picture picture = {};                 // the unchanged background picture
+    // What a screen reader calls it, in the player's words; empty: Qt's
+    // own guess, which is nothing.
+    std::string accessibleName = {};
 };
 
 // A picture surface control: a Surface (the pixels, PaintPicture and its

@@ -30,7 +30,6 @@ display::PictureBoxSettings playfieldSettings()
 {
     return {
         .name = "Picture1",
-        .accessibleName = "Playfield",
         .left = 32,
         .top = 0,
         .width = 609,
@@ -38,6 +37,7 @@ display::PictureBoxSettings playfieldSettings()
         .singleBorder = true,
         .canFocus = true,
         .picture = display::Picture::fromResource(assets::PlayBackground),
+        .accessibleName = "Playfield",
     };
 }
 
@@ -45,7 +45,6 @@ display::PictureBoxSettings stripSettings()
 {
     return {
         .name = "pBar",
-        .accessibleName = "Stamina gauge",
         .left = 8,
         .top = 8,
         .width = 25,
@@ -53,6 +52,7 @@ display::PictureBoxSettings stripSettings()
         .canFocus = true,
         .backColor = QColor(255, 255, 255),
         .picture = display::Picture::fromResource(assets::PlayStrip),
+        .accessibleName = "Stamina gauge",
     };
 }
 

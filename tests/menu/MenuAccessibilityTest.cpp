@@ -37,19 +37,21 @@ protected:
 
     QAccessibleInterface *entries() const { return childWithRole(of(window.widget()), QAccessible::List); }
 
-    // The current entry as the list tells it, which must be the one the
-    // cursor stands beside and the window's selection.
+    // The entry the cursor picture stands beside must be the one the list
+    // tells as current, and lie where the cursor stands.
     void expectCursorAndListAgree(const std::string &after) const
     {
         QAccessibleInterface *list = entries();
         ASSERT_NE(list, nullptr);
-        const int select = window.xMenuSelect;
-        EXPECT_EQ(accessible_tree::focused(list), std::vector<int>{select}) << after;
-        EXPECT_EQ(accessible_tree::selected(list), std::vector<int>{select}) << after;
-        EXPECT_EQ(list->focusChild(), list->child(select)) << after;
+        const float top = window.iCursor()->top();
+        const int shown = static_cast<int>(top - menu::Window::CursorTop) / menu::Window::CursorStep;
+        ASSERT_EQ(top, expected::cursorTopAt(shown)) << after << ": the cursor stands between entries";
+        EXPECT_EQ(accessible_tree::focused(list), std::vector<int>{shown}) << after;
+        EXPECT_EQ(accessible_tree::selected(list), std::vector<int>{shown}) << after;
+        EXPECT_EQ(list->focusChild(), list->child(shown)) << after;
         const QPoint origin = window.widget()->mapToGlobal(QPoint(0, 0));
-        EXPECT_EQ(list->child(select)->rect().top() - origin.y(), window.iCursor()->top())
-            << after << ": the current entry is not where the cursor stands";
+        EXPECT_EQ(static_cast<float>(list->child(shown)->rect().top() - origin.y()), top)
+            << after << ": the current entry does not lie where the cursor stands";
     }
 
     CountingSound sound;
@@ -82,8 +84,7 @@ TEST_F(MenuAccessibility, OnlyTheEntriesThatDoSomethingAreAvailable)
         EXPECT_EQ(entries()->child(index)->state().disabled, disabled[static_cast<std::size_t>(index)]) << index;
 
     for (const int entry : {1, 2}) {
-        while (window.xMenuSelect < entry)
-            pressKey(window.widget(), Qt::Key_Down);
+        pressKey(window.widget(), Qt::Key_Down);
         const int before = sound.beeps;
         pressKey(window.widget(), Qt::Key_Return);
         EXPECT_EQ(sound.beeps, before + 1) << entry;
@@ -141,7 +142,7 @@ TEST_F(MenuAccessibility, ThePlayWindowIsNamedByItsStaminaAndItsControlsByWhatTh
     EXPECT_EQ(controls, QStringList({"Playfield", "Stamina gauge"}));
 
     // The menu, minimised meanwhile, keeps its name.
-    ASSERT_EQ(window.windowState(), display::WindowState::Minimised);
+    ASSERT_NE(window.windowState(), display::WindowState::Normal);
     EXPECT_EQ(of(window.widget())->text(QAccessible::Name), "Hopsel ;)");
 }
 

@@ -51,7 +51,7 @@ class AccessibilityBus(child.Service):
         self.folder = tempfile.mkdtemp(prefix="hopsel-a11y-")
         os.chmod(self.folder, 0o700)
         env = dict(self.server.env, XDG_RUNTIME_DIR=self.folder, GSETTINGS_BACKEND="memory",
-                   HOME=self.folder, NO_AT_BRIDGE="0")
+                   HOME=self.folder)
         env.pop("AT_SPI_BUS_ADDRESS", None)
         bus = self.server.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
                                 env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "AccessibleSource.h"
 #include "EventDoor.h"
 #include "EventObserver.h"
+#include "FormAccessible.h"
 #include "KeyCodes.h"
 #include "Picture.h"
 #include "Platform.h"
@@ -18,11 +20,12 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace display {
 
 // The Qt window behind a loaded Form. It only passes events on.
-class FormWidget : public QWidget
+class FormWidget : public QWidget, public AccessibleSource
 {
 public:
     explicit FormWidget(Form &form)
@@ -35,6 +38,12 @@ public:
         setPalette(pal);
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
+    }
+
+    QAccessibleInterface *makeAccessibleInterface() override
+    {
+        // Qt's accessibility cache owns it and deletes it with the widget.
+        return std::make_unique<FormAccessible>(*this).release();
     }
 
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PictureBox.h"
 
+#include "AccessibleSource.h"
 #include "DisplayError.h"
 #include "EventObserver.h"
 #include "Form.h"
@@ -8,6 +9,7 @@
 #include "Platform.h"
 #include "Units.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -22,7 +24,7 @@ namespace display {
 // go while one of the widget's own events is under way (a failed handler
 // ends the game), so the widget outlives it a little: the surface lets go
 // of it, and it is deleted later, hidden and passing nothing on.
-class PictureBoxWidget : public QWidget
+class PictureBoxWidget : public QWidget, public AccessibleSource
 {
 public:
     PictureBoxWidget(PictureBox &box, QWidget *parent)
@@ -33,6 +35,17 @@ public:
         // What is drawn keeps its place when the surface grows; the buffer
         // holds it at the top-left corner.
         setAttribute(Qt::WA_StaticContents);
+    }
+
+    // Named as the game names it for a screen reader; without a name Qt's
+    // own interface is as good.
+    QAccessibleInterface *makeAccessibleInterface() override
+    {
+        if (!m_box || m_box->m_accessibleName.empty())
+            return nullptr;
+        // Handed straight to Qt's accessibility cache, which deletes it with
+        // the widget (its destructor is Qt's alone to call).
+        return new QAccessibleWidget(this, QAccessible::Graphic, QString::fromStdString(m_box->m_accessibleName));
     }
 
     void letGo()
@@ -108,6 +121,7 @@ QColor windowBackground(const Form &owner)
 PictureBox::PictureBox(Form &owner, const PictureBoxSettings &settings)
     : m_owner(owner)
     , m_name(settings.name)
+    , m_accessibleName(settings.accessibleName)
     , m_surface(settings.picture, settings.backColor ? *settings.backColor : windowBackground(owner))
     , m_singleBorder(settings.singleBorder)
 {

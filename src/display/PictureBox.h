@@ -32,6 +32,9 @@ struct PictureBoxSettings
     bool canFocus = true;      // takes the keyboard focus in creation (tab) order
     std::optional<QColor> backColor = {}; // empty: the desktop's window-background colour
     Picture picture = {};                 // the unchanged background picture
+    // What a screen reader calls it, in the player's words; empty: Qt's
+    // own guess, which is nothing.
+    std::string accessibleName = {};
 };
 
 // A picture surface control: a Surface (the pixels, PaintPicture and its
@@ -93,6 +96,7 @@ private:
 
     Form &m_owner;
     std::string m_name;
+    std::string m_accessibleName;
     Surface m_surface;
     std::unique_ptr<PictureBoxWidget> m_widget;
     std::function<void(int, int)> m_keyDown;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Platform.h"
 
+#include "AccessibleSource.h"
 #include "DesktopSound.h"
 
 #include <QGuiApplication>
@@ -18,12 +19,14 @@ Platform::Platform()
     , m_sound(*m_desktopSound)
     , m_outOfTheWay(outOfTheWayOnThisDesktop())
 {
+    AccessibleSource::installFactory();
 }
 
 Platform::Platform(Sound &sound, OutOfTheWay outOfTheWay)
     : m_sound(sound)
     , m_outOfTheWay(outOfTheWay)
 {
+    AccessibleSource::installFactory();
 }
 
 Platform::~Platform() = default;

@@ -3,6 +3,7 @@
 
 #include "AssetPaths.h"
 #include "display/DisplayError.h"
+#include "display/EntryList.h"
 #include "display/ImageControl.h"
 #include "display/KeyCodes.h"
 #include "display/Platform.h"
@@ -27,6 +28,19 @@ display::FormLayout menuLayout()
     };
 }
 
+// The entries as the backdrop shows them, each in the band the cursor
+// stands in when it is on it.
+std::unique_ptr<display::EntryList> menuEntries(display::Form &window)
+{
+    return std::make_unique<display::EntryList>(
+        window,
+        std::vector<display::Entry>{{.name = "New Play"},
+                                    {.name = "Load", .available = false},
+                                    {.name = "Options", .available = false},
+                                    {.name = "Quit"}},
+        QRect(16, Window::CursorTop, 370, Window::Entries * Window::CursorStep));
+}
+
 } // namespace
 
 Window::Window(display::Platform &platform, play::SharedState &mShared)
@@ -44,10 +58,12 @@ void Window::createControls()
         *this, 16, 8, display::Picture::fromResource(assets::MenuBackdrop));
     m_iCursor = std::make_unique<display::ImageControl>(
         *this, 24, CursorTop, display::Picture::fromResource(assets::MenuCursor));
+    m_entries = menuEntries(*this);
 }
 
 void Window::destroyControls()
 {
+    m_entries.reset();
     m_iCursor.reset();
     m_Image1.reset();
 }
@@ -55,6 +71,7 @@ void Window::destroyControls()
 void Window::onLoad()
 {
     m_xMenuSelect = NewPlay;
+    m_entries->setCurrent(m_xMenuSelect);
 }
 
 void Window::onUnload()
@@ -91,6 +108,7 @@ void Window::moveCursor(int entries)
         m_iCursor->setTop(m_iCursor->top() + static_cast<float>(entries * CursorStep));
     });
     m_xMenuSelect = static_cast<std::uint8_t>(m_xMenuSelect + entries);
+    display::skipOnError([&] { m_entries->setCurrent(m_xMenuSelect); });
 }
 
 void Window::choose()

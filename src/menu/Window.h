@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace display {
+class EntryList;
 class ImageControl;
 class Platform;
 } // namespace display
@@ -21,7 +22,9 @@ namespace menu {
 // The menu window: the program starts with it and ends with it. A cursor
 // picture marks one of four entries drawn in the backdrop; Up and Down move
 // it, Enter acts on the entry: open the play window, beep for the two
-// entries that do nothing yet, or end the program.
+// entries that do nothing yet, or end the program. The same four entries,
+// the current one and the two that do nothing are told to a screen reader
+// as a list, which follows the cursor.
 //
 // The menu opens the play window, which it creates at the first opening
 // and keeps to the end; closing the play window brings the menu back.
@@ -59,6 +62,7 @@ private:
     std::uint8_t m_xMenuSelect = 0;
     std::unique_ptr<display::ImageControl> m_Image1;
     std::unique_ptr<display::ImageControl> m_iCursor;
+    std::unique_ptr<display::EntryList> m_entries;
     std::unique_ptr<play::Level> m_level;
 };
 

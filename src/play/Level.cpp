@@ -37,6 +37,7 @@ display::PictureBoxSettings playfieldSettings()
         .singleBorder = true,
         .canFocus = true,
         .picture = display::Picture::fromResource(assets::PlayBackground),
+        .accessibleName = "Playfield",
     };
 }
 
@@ -51,6 +52,7 @@ display::PictureBoxSettings stripSettings()
         .canFocus = true,
         .backColor = QColor(255, 255, 255),
         .picture = display::Picture::fromResource(assets::PlayStrip),
+        .accessibleName = "Stamina gauge",
     };
 }
 

@@ -6,11 +6,9 @@
 #include "ScriptReader.h"
 #include "StateLine.h"
 #include "StateWatch.h"
-#include "display/Platform.h"
 #include "play/SharedState.h"
 
 #include <iosfwd>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,7 +3,6 @@
 
 #include "Driver.h"
 #include "menu/Window.h"
-#include "play/Level.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,6 +2,7 @@
 #include "GamePad.h"
 
 #include "PadDevices.h"
+#include "PadPresence.h"
 #include "Platform.h"
 
 #include <QGuiApplication>
@@ -32,7 +33,8 @@ GamePad::GamePad(Platform &platform, RepeatTiming repeat)
     m_poller = std::make_unique<QTimer>();
     m_poller->setSingleShot(true);
     QObject::connect(m_poller.get(), &QTimer::timeout, [this]() noexcept {
-        start();
+        if (!m_devices && padPluggedIn())
+            start();
         poll();
     });
     m_poller->start(0);
@@ -59,14 +61,14 @@ int GamePad::count() const
 
 void GamePad::poll()
 {
-    if (!m_devices || !m_devices->started())
-        return;
-    const PadInputs held = m_devices->read();
-    for (const PadPress &press : m_repeat.update(held, static_cast<double>(m_elapsed.nsecsElapsed()) / 1e6)) {
-        // A key-down may end the game, which takes every window away.
-        if (m_platform.programEnd().ended())
-            return;
-        m_target.deliver(press.input, press.repeat);
+    if (m_devices && m_devices->started()) {
+        const PadInputs held = m_devices->read();
+        for (const PadPress &press : m_repeat.update(held, static_cast<double>(m_elapsed.nsecsElapsed()) / 1e6)) {
+            // A key-down may end the game, which takes every window away.
+            if (m_platform.programEnd().ended())
+                return;
+            m_target.deliver(press.input, press.repeat);
+        }
     }
     schedule();
 }

@@ -17,9 +17,10 @@ class Platform;
 
 // The pads play the game: what is held on any pad becomes the game's own
 // key-downs, repeated as a held key repeats, at the place a keyboard's
-// would go (PadTarget). SDL's controller part starts on the event loop's
-// first pass, after the window that made this was shown, so that the
-// game's start waits for nothing.
+// would go (PadTarget). SDL's controller part starts once a pad is plugged
+// in (PadPresence), looked for from the event loop's first pass on, after
+// the window that made this was shown: the game's start waits for nothing,
+// and a machine without a pad never loads SDL at all.
 //
 // SDL tells of pads and their buttons only when asked, so the pads are
 // read by a timer: every 1/64 s while a pad is there, the game's own tick,

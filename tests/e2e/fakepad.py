@@ -136,8 +136,12 @@ class FakePad:
 
     def __enter__(self):
         self.testbed = UMockdev.Testbed.new()
-        if not self.plugged:
-            return self
+        if self.plugged:
+            self.plug()
+        return self
+
+    def plug(self):
+        """Plugs the pad into the testbed, also while a program runs in it."""
         if not self.testbed.add_from_string(description()):
             raise RuntimeError("umockdev refused the pad's description")
         path = os.path.join(self.testbed.get_root_dir(), "pad.ioctl")
@@ -148,7 +152,6 @@ class FakePad:
         # A reader's first look at the device may take the first event
         # waiting there: let that be one that means nothing.
         self.send()
-        return self
 
     def __exit__(self, *exc):
         self.testbed = None  # its folder goes with it

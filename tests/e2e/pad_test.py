@@ -9,8 +9,8 @@ knight right; A jumps (the stamina in the title drops); B brings the menu
 back; the d-pad down to Quit and A end the program with status 0. With a
 pad, as without, the program prints nothing, and the session's recording
 (--record) holds the pad's play as the keys it became. On a machine with
-no input device and no udev at all, the game plays with keys as ever and
-prints nothing either.
+no input device and no udev at all, the game plays with keys as ever,
+never loads SDL, and prints nothing either.
 
 Usage: python3 pad_test.py PATH-TO-HOPSEL
 """
@@ -111,6 +111,12 @@ def session(desktop, pad, argv, said):
     print("ok: A on Quit ends the program with status 0")
 
 
+def libraries(process):
+    """The shared libraries a running program has loaded, by file name."""
+    with open("/proc/%d/maps" % process.pid) as f:
+        return {os.path.basename(line.split()[-1]) for line in f if "/" in line}
+
+
 def test(desktop, program):
     with FakePad() as pad, tempfile.TemporaryFile() as said, tempfile.TemporaryDirectory() as scratch:
         recording = os.path.join(scratch, "pad.rec")
@@ -136,12 +142,31 @@ def without_devices(desktop, program):
         desktop.wait("the cursor at Quit",
                      lambda: (lambda b: b if b and b[1] == first[1] + 3 * ENTRY_HEIGHT else None)(
                          cursor(desktop, menu)))
+        # The menu has taken keys, so the event loop has looked for pads.
+        sdl = [name for name in libraries(desktop.game) if name.startswith("libSDL2")]
+        check(sdl == [], "without a pad the program loaded %s" % ", ".join(sdl))
         desktop.key(menu, "Return")
         check_exit(desktop.game, "Enter on Quit")
         said.seek(0)
         output = said.read().decode(errors="replace")
         check(output == "", "without devices the program printed: %r" % output[:500])
-        print("ok: with no input device and no udev the keys play, and the program prints nothing")
+        print("ok: with no input device and no udev the keys play, SDL is not loaded, and the program prints nothing")
+
+
+def plugged_in_while_running(desktop, program):
+    """A pad plugged in after the menu is up plays at once, though the game
+    found none at its start."""
+    with FakePad(plugged=False) as pad, tempfile.TemporaryFile() as said:
+        desktop.open_game([program], env=pad.environment(desktop.env), stdout=said, stderr=said)
+        menu = desktop.window_titled(MENU)
+        desktop.wait("the menu to be drawn", lambda: cursor(desktop, menu))
+        known = {window.id for window, _, _ in desktop.windows()}
+        pad.plug()
+        pad.press("Start")
+        desktop.new_window(known)
+        pad.release("Start")
+        print("ok: a pad plugged in while the menu is up opens the play window with Start")
+        desktop.end_game()
 
 
 def main():
@@ -152,6 +177,7 @@ def main():
         require("umockdev-run")
         with harness.Desktop(window_manager="openbox") as desktop:
             test(desktop, program)
+            plugged_in_while_running(desktop, program)
             without_devices(desktop, program)
     return verdict(on_desktop)
 

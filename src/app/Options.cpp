@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,11 +131,11 @@ std::variant<Options, int> readOptions(const QStringList &arguments, const Messa
         return 1;
     }
     if (parser.isSet("help")) {
-        std::cout << helpText() << std::flush;
+        std::fputs(helpText().c_str(), stdout);
         return 0;
     }
     if (parser.isSet("version")) {
-        std::cout << "hopsel " HOPSEL_VERSION << std::endl;
+        std::fputs("hopsel " HOPSEL_VERSION "\n", stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -29,6 +29,7 @@
 #include "startup/FailureRoute.h"
 #include "startup/GuardedApplication.h"
 #include "startup/Messages.h"
+#include "startup/StdioStream.h"
 #include "startup/WindowSystem.h"
 
 #include <QDateTime>
@@ -38,7 +39,6 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -140,7 +140,8 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
     }
     // A recording from someone else may be broken in every line: the
     // player sees the first few errors and how many there were.
-    replay::ErrorLimit limit(std::cerr, 10);
+    app::StdioStream standardError(stderr);
+    replay::ErrorLimit limit(standardError, 10);
     std::ostream err(&limit);
     const replay::RecordingCheck check = replay::checkRecording(checked, err);
     if (check.errors > 0) {
@@ -157,7 +158,8 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
         return 1;
     }
 
-    replay::Driver driver(std::cout, err);
+    app::StdioStream standardOutput(stdout);
+    replay::Driver driver(standardOutput, err);
     const app::FailureRoute toDriver(messages, app, driver);
     try {
         driver.start();

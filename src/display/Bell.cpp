@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "Bell.h"
 
-#include "EventSoundSetting.h"
+#include "BellRinger.h"
 
 #include <QGuiApplication>
 #include <QObject>
-#include <canberra.h>
 
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace display {
 
@@ -32,79 +31,19 @@ struct Bell::Shared
     // Set before the thread starts and never changed: the thread reads
     // them without the lock.
     std::function<void()> unheard;
-    std::string applicationName;
-    std::string applicationId;
-    std::string currentDesktops;
+    RingerSettings settings;
 };
 
 namespace {
 
-struct ContextCloser
+// One ring. The sound module is loaded at the first: a bell that never
+// rings costs the game nothing of it. Where it cannot be loaded, every
+// ring is unheard.
+RingOutcome ringOnce(const Bell::Shared &shared, std::unique_ptr<BellRinger> &ringer, bool &loaded)
 {
-    void operator()(ca_context *context) const { ca_context_destroy(context); }
-};
-using Context = std::unique_ptr<ca_context, ContextCloser>;
-
-// A connection to the session's sound server, or null when there is none.
-// Only the sound server's driver is asked: the others would open a sound
-// card behind the server's back and report their failures on stderr.
-Context openContext(const std::string &name, const std::string &id)
-{
-    ca_context *raw = nullptr;
-    if (ca_context_create(&raw) != CA_SUCCESS)
-        return nullptr;
-    Context context(raw);
-    if (ca_context_set_driver(raw, "pulse") != CA_SUCCESS
-        || ca_context_change_props(raw, CA_PROP_APPLICATION_NAME, name.c_str(), CA_PROP_APPLICATION_ID,
-                                   id.c_str(), CA_PROP_APPLICATION_ICON_NAME, id.c_str(), nullptr)
-               != CA_SUCCESS
-        || ca_context_open(raw) != CA_SUCCESS)
-        return nullptr;
-    return context;
-}
-
-bool playBell(ca_context *context, const std::string &theme)
-{
-    if (!theme.empty()
-        && ca_context_change_props(context, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.c_str(), nullptr)
-               != CA_SUCCESS)
-        return false;
-    // The server keeps the sound once it has been sent, so later rings cost
-    // it no upload.
-    return ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell-window-system",
-                           CA_PROP_EVENT_DESCRIPTION, "Bell", CA_PROP_CANBERRA_CACHE_CONTROL,
-                           "permanent", nullptr)
-           == CA_SUCCESS;
-}
-
-enum class Outcome { Played, Silenced, Unheard };
-
-// What the bell's thread keeps from one ring to the next: the desktop's
-// setting, read at the first ring and followed from then on, and the
-// connection to the sound server.
-struct Ringer
-{
-    std::optional<EventSoundSetting> setting;
-    Context context;
-};
-
-// One ring: the desktop's setting, then the sound. A connection that could
-// not play is dropped, so the next ring finds a server that has come back
-// or started since.
-Outcome ringOnce(const Bell::Shared &shared, Ringer &ringer)
-{
-    if (ringer.setting)
-        ringer.setting->follow();
-    else
-        ringer.setting.emplace(shared.currentDesktops);
-    if (!ringer.setting->enabled())
-        return Outcome::Silenced;
-    if (!ringer.context)
-        ringer.context = openContext(shared.applicationName, shared.applicationId);
-    if (ringer.context && playBell(ringer.context.get(), ringer.setting->theme()))
-        return Outcome::Played;
-    ringer.context.reset();
-    return Outcome::Unheard;
+    if (!std::exchange(loaded, true))
+        ringer = loadBellRinger(shared.settings);
+    return ringer ? ringer->ring() : RingOutcome::Unheard;
 }
 
 // Hands a call of `unheard` to the receiver's thread; called without the
@@ -116,7 +55,8 @@ void tell(const Bell::Shared &shared, QObject *receiver)
 
 void runBell(std::shared_ptr<Bell::Shared> shared)
 {
-    Ringer ringer;
+    std::unique_ptr<BellRinger> ringer;
+    bool loaded = false;
     std::unique_lock lock(shared->mutex);
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->pending || shared->stopping; });
@@ -125,10 +65,10 @@ void runBell(std::shared_ptr<Bell::Shared> shared)
         shared->pending = false;
         shared->ringing = true;
         lock.unlock();
-        const Outcome outcome = ringOnce(*shared, ringer);
+        const RingOutcome outcome = ringOnce(*shared, ringer, loaded);
         lock.lock();
         shared->ringing = false;
-        if (outcome == Outcome::Unheard && !shared->stopping && shared->receiver) {
+        if (outcome == RingOutcome::Unheard && !shared->stopping && shared->receiver) {
             shared->telling = true;
             QObject *receiver = shared->receiver;
             lock.unlock();
@@ -149,9 +89,9 @@ Bell::Bell(std::function<void()> unheard)
     : m_shared(std::make_shared<Shared>())
     , m_receiver(std::make_unique<QObject>())
 {
-    m_shared->applicationName = QGuiApplication::applicationDisplayName().toStdString();
-    m_shared->applicationId = QGuiApplication::desktopFileName().toStdString();
-    m_shared->currentDesktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString();
+    m_shared->settings = {QGuiApplication::applicationDisplayName().toStdString(),
+                          QGuiApplication::desktopFileName().toStdString(),
+                          qEnvironmentVariable("XDG_CURRENT_DESKTOP").toStdString()};
     if (unheard) {
         m_shared->unheard = std::move(unheard);
         m_shared->receiver = m_receiver.get();

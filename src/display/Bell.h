@@ -19,16 +19,18 @@ namespace display {
 // bell is silent.
 //
 // ring() returns at once. It only hands the ring to the bell's own thread,
-// which reads the setting and opens the connection to the sound server at
-// the first ring and plays the sound there: reading Xfce's setting may
+// which loads the sound module (BellRinger), reads the setting and opens
+// the connection to the sound server at the first ring and plays the
+// sound there: loading takes milliseconds, reading Xfce's setting may
 // wait a second for xfconf, opening takes tens of milliseconds, a server
 // that accepts the connection and never answers holds it for good, and a
 // tick lasts 1/64 s. Rings that come while the thread is still busy with
 // one are heard as one.
 //
-// Without a sound server, or when the sound cannot be played, the bell
-// says nothing (a beep is no error) and calls `unheard` on the thread that
-// made the bell, so the caller can ring the window system's bell instead;
+// Without a sound server or the sound module, or when the sound cannot be
+// played, the bell says nothing (a beep is no error) and calls `unheard`
+// on the thread that made the bell, so the caller can ring the window
+// system's bell instead;
 // never after the bell is gone. Nothing is called when the desktop has
 // switched event sounds off.
 //

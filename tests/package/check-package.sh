@@ -16,6 +16,8 @@
 set -euo pipefail
 
 app_id=io.github.hopsel.Hopsel
+# The folder of Debian's own libraries for this machine: x86_64-linux-gnu.
+multiarch="$(gcc -print-multiarch)"
 icon_sizes=(16 24 32 48 64 128 256)
 
 fail() {
@@ -40,14 +42,29 @@ same_files() {
     fi
 }
 
+# The program's library search path leads to its sound module, the one
+# place it names: the bell loads the module from there at its first ring.
+module_found() {
+    local program=$1 runpath
+    runpath="$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
+    [[ "$runpath" == '$ORIGIN/'* && "$runpath" != *:* ]] ||
+        fail "$program's library search path is \"$runpath\", not one folder relative to it"
+    local module
+    module="$(dirname "$program")/${runpath#\$ORIGIN/}/libhopsel-sound.so"
+    [[ -f "$module" ]] || fail "$program does not find its sound module: no $module"
+    readelf -d "$module" | grep -q 'NEEDED.*libcanberra' || fail "$module does not link libcanberra"
+}
+
 check_install() {
     local build=$1 scratch=$2
     rm -rf "$scratch"
     cmake --install "$build" --prefix "$scratch" >/dev/null
     local expected
-    expected="$(printf '%s\n' bin/hopsel share/man/man6/hopsel.6 share/doc/hopsel/LICENSE; desktop_files)"
+    expected="$(printf '%s\n' bin/hopsel "lib/$multiarch/hopsel/libhopsel-sound.so" share/man/man6/hopsel.6 \
+        share/doc/hopsel/LICENSE; desktop_files)"
     same_files "cmake --install" "$expected" "$(cd "$scratch" && find . -type f -printf '%P\n')"
     [[ -x "$scratch/bin/hopsel" ]] || fail "bin/hopsel is not executable"
+    module_found "$scratch/bin/hopsel"
 
     desktop-file-validate "$scratch/share/applications/$app_id.desktop" ||
         fail "desktop-file-validate rejects the desktop entry"
@@ -87,7 +104,7 @@ library_package() {
 check_contents() {
     local deb=$1
     local expected
-    expected="$(printf '%s\n' usr/games/hopsel share/man/man6/hopsel.6.gz \
+    expected="$(printf '%s\n' usr/games/hopsel "usr/lib/$multiarch/hopsel/libhopsel-sound.so" share/man/man6/hopsel.6.gz \
         share/doc/hopsel/copyright share/doc/hopsel/changelog.gz; desktop_files)"
     expected="$(sed 's|^share/|usr/share/|' <<<"$expected")"
     # dpkg-deb lists ./usr/..., directories with a trailing slash.
@@ -98,8 +115,8 @@ check_contents() {
     local depends recommends
     depends="$(dpkg-deb -f "$deb" Depends)"
     recommends="$(dpkg-deb -f "$deb" Recommends)"
-    # The game needs these libraries (Qt, libcanberra and GLib for the
-    # bell, SDL2 for the pads); Depends must name the package that holds each on this system,
+    # The game needs these libraries (Qt; libcanberra and GLib for the
+    # bell, which its sound module links; SDL2 for the pads); Depends must name the package that holds each on this system,
     # whatever the release calls it (Debian 13's libqt6core6t64 is Debian
     # 12's libqt6core6, rebuilt for a 64-bit time_t).
     local soname package
@@ -128,6 +145,7 @@ check_starts() {
     rm -rf "$scratch"
     mkdir -p "$scratch"
     dpkg-deb -x "$deb" "$scratch/root"
+    module_found "$scratch/root/usr/games/hopsel"
     local log="$scratch/hopsel.log"
     # Both stop with this script, however it ends.
     xvfb="" game=""

@@ -7,8 +7,11 @@
 namespace display {
 
 // A picture as a window holds it: pixels of a fixed size that nothing
-// changes once loaded. Kept as 32-bit RGB without alpha, the form every
-// raster operation of the layer works on.
+// changes once loaded, without alpha. Kept in the least memory that holds
+// them exactly: a picture of at most 256 colours (every picture the game
+// ships) as 8-bit indices into its colour table, a quarter of 32-bit RGB,
+// any other as 32-bit RGB. Either way a pixel reads as the same opaque
+// colour (QImage::pixel()); the raster operations read both forms.
 class Picture
 {
 public:
@@ -27,6 +30,7 @@ public:
     bool isNull() const { return m_image.isNull(); }
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
+    // Format_Indexed8 (opaque colours) or Format_RGB32.
     const QImage &image() const { return m_image; }
 
 private:

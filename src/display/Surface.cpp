@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace display {
@@ -80,9 +82,19 @@ bool Surface::paintPicture(const Picture &picture, float x1, float y1, const Pai
 }
 
 // Straight into the buffer's rows: no painter, so a redraw costs little
-// more than moving its pixels. Both images are RGB32, whose top byte is
-// always 0xff, so the bitwise AND of two pixels is the AND of each channel.
+// more than moving its pixels. The buffer is RGB32, whose top byte is
+// always 0xff, and so is every colour a picture gives (an 8-bit picture's
+// through its table), so the bitwise AND of two pixels is the AND of each
+// channel.
 void Surface::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
+{
+    if (picture.format() == QImage::Format_Indexed8)
+        copyIndexedRows(picture, from, to, rop);
+    else
+        copyRgbRows(picture, from, to, rop);
+}
+
+void Surface::copyRgbRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
 {
     const auto width = static_cast<size_t>(to.width());
     for (int row = 0; row < to.height(); ++row) {
@@ -93,6 +105,28 @@ void Surface::copyRows(const QImage &picture, QPoint from, const QRect &to, Rast
                 dst[x] &= src[x];
         } else {
             std::memcpy(dst, src, width * sizeof(QRgb));
+        }
+    }
+}
+
+void Surface::copyIndexedRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
+{
+    // Every index a row may hold has a colour: one the table lacks is black,
+    // as a picture shows it.
+    std::array<QRgb, 256> colours;
+    colours.fill(0xff000000U);
+    const QList<QRgb> table = picture.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), colours.begin());
+    const auto width = static_cast<size_t>(to.width());
+    for (int row = 0; row < to.height(); ++row) {
+        const uchar *src = picture.constScanLine(from.y() + row) + from.x();
+        auto *dst = reinterpret_cast<QRgb *>(m_pixels.scanLine(to.y() + row)) + to.x();
+        if (rop == RasterOp::SrcAnd) {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] &= colours[src[x]];
+        } else {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] = colours[src[x]];
         }
     }
 }

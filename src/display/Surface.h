@@ -59,6 +59,8 @@ public:
 
 private:
     void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
+    void copyRgbRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
+    void copyIndexedRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
 
     Picture m_picture;
     QColor m_backColor;

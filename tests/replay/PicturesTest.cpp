@@ -34,7 +34,8 @@ TEST(ExportPictures, WritesEveryPictureInItsDecodedSize)
                               Expected{"strip.png", assets::PlayStrip}}) {
         const QImage written(dir.filePath(e.file));
         ASSERT_FALSE(written.isNull()) << e.file;
-        const QImage held = display::Picture::fromResource(e.resource).image();
+        // The game may keep a picture as 8-bit indices: the pixels count.
+        const QImage held = display::Picture::fromResource(e.resource).image().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), held) << e.file << " differs from the game's";
     }
     EXPECT_EQ(QImage(dir.filePath("icon32.png")).size(), QSize(32, 32));
@@ -122,7 +123,8 @@ TEST(Screenshot, OfTheMenuShowsTheCursorOneEntryLowerAfterDown)
     ASSERT_EQ(session.status, 0) << session.err;
     const QImage a(first), b(second);
     ASSERT_EQ(a.size(), QSize(405, 466));
-    const QImage cursor = display::Picture::fromResource(assets::MenuCursor).image();
+    const QImage cursor =
+        display::Picture::fromResource(assets::MenuCursor).image().convertToFormat(QImage::Format_RGB32);
     const auto shows = [&cursor](const QImage &shot, int top) {
         return shot.copy(24, top, cursor.width(), cursor.height()).convertToFormat(QImage::Format_RGB32) == cursor;
     };

@@ -26,10 +26,14 @@ namespace replay {
 
 namespace {
 
+// A picture the game keeps as 8-bit indices is saved as 32-bit RGB, as
+// every other; an icon keeps its alpha.
 void save(const QImage &image, const QDir &dir, const std::string &name)
 {
+    const QImage saved =
+        image.format() == QImage::Format_Indexed8 ? image.convertToFormat(QImage::Format_RGB32) : image;
     try {
-        writePng(image, dir.filePath(QString::fromStdString(name)));
+        writePng(saved, dir.filePath(QString::fromStdString(name)));
     } catch (const ExportError &error) {
         throw ExportError(std::string("export: ") + error.what());
     }

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "display/Picture.h"
+#include "display/Surface.h"
+
+#include "CaseNames.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using display::Picture;
+using display::RasterOp;
+
+QRgb colour(int k)
+{
+    return qRgb(k % 7 * 36, k / 7 % 7 * 36, k / 49 * 40 + 1);
+}
+
+// A picture of exactly `colours` different colours, one a pixel from the
+// top left, the rest of its pixels the first colour again.
+QImage withColours(int colours, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(32, 16, format);
+    image.fill(colour(0));
+    for (int k = 1; k < colours; ++k)
+        image.setPixel(k % 32, k / 32, colour(k));
+    return image;
+}
+
+QImage eightBit(bool opaque)
+{
+    QImage image(3, 2, QImage::Format_Indexed8);
+    image.setColorTable({qRgba(10, 20, 30, opaque ? 255 : 0), qRgb(200, 100, 0), qRgba(0, 0, 0, 128)});
+    const uchar indices[2][3] = {{0, 1, 2}, {2, 1, 0}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, indices[y][x]);
+    }
+    return image;
+}
+
+// What a picture is made from, and the form it is kept in.
+struct FormCase
+{
+    const char *name;
+    std::function<QImage()> image;
+    QImage::Format kept;
+};
+
+class PictureFormTest : public ::testing::TestWithParam<FormCase>
+{
+};
+
+// Whatever the form, every pixel is the source's colour, opaque.
+TEST_P(PictureFormTest, KeptInTheLeastMemoryWithTheSamePixels)
+{
+    const QImage source = GetParam().image();
+    const Picture picture(source);
+    EXPECT_EQ(picture.image().format(), GetParam().kept);
+    ASSERT_EQ(picture.image().size(), source.size());
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x)
+            ASSERT_EQ(picture.image().pixel(x, y), source.pixel(x, y) | 0xff000000U) << "at " << x << ", " << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureFormTest,
+    ::testing::Values(FormCase{"FewColours", [] { return withColours(7); }, QImage::Format_Indexed8},
+                      FormCase{"AsManyColoursAsATableHolds", [] { return withColours(256); }, QImage::Format_Indexed8},
+                      FormCase{"OneColourMore", [] { return withColours(257); }, QImage::Format_RGB32},
+                      FormCase{"TwentyFourBit", [] { return withColours(7, QImage::Format_RGB888); },
+                               QImage::Format_Indexed8},
+                      FormCase{"EightBitOpaque", [] { return eightBit(true); }, QImage::Format_Indexed8},
+                      FormCase{"EightBitWithAlphaInItsTable", [] { return eightBit(false); },
+                               QImage::Format_Indexed8},
+                      FormCase{"WithAnAlphaChannel", [] { return withColours(5, QImage::Format_ARGB32); },
+                               QImage::Format_Indexed8}),
+    casenames::byName);
+
+TEST(PictureForm, NullStaysNull)
+{
+    EXPECT_TRUE(Picture(QImage()).isNull());
+}
+
+// Both forms paint their own pixels, copied and ANDed onto the surface.
+struct PaintCase
+{
+    const char *name;
+    int colours;
+    RasterOp rop;
+};
+
+class PictureFormPaintTest : public ::testing::TestWithParam<PaintCase>
+{
+};
+
+TEST_P(PictureFormPaintTest, PaintsItsOwnPixels)
+{
+    const QImage source = withColours(GetParam().colours);
+    const QColor back(0x5a, 0xf0, 0x3c);
+    display::Surface surface(Picture(), back);
+    surface.resize(QSize(40, 20));
+    surface.paintPicture(Picture(source), 3, 2, {.rop = GetParam().rop});
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb expected =
+                GetParam().rop == RasterOp::SrcAnd ? (back.rgb() & source.pixel(x, y)) : source.pixel(x, y);
+            ASSERT_EQ(surface.pixels().pixel(x + 3, y + 2), expected) << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(surface.pixels().pixel(2, 2), back.rgb()) << "beside the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureFormPaintTest,
+                         ::testing::Values(PaintCase{"EightBitCopied", 7, RasterOp::SrcCopy},
+                                           PaintCase{"EightBitAnded", 7, RasterOp::SrcAnd},
+                                           PaintCase{"ThirtyTwoBitCopied", 300, RasterOp::SrcCopy},
+                                           PaintCase{"ThirtyTwoBitAnded", 300, RasterOp::SrcAnd}),
+                         casenames::byName);
+
+} // namespace

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ImageControl.h"
 
+#include "BandedPaint.h"
 #include "Form.h"
 #include "Units.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace display {
+
 
 // Shows the picture at its natural size in logical pixels. On a dense
 // screen every picture pixel becomes a block of screen pixels: sampled
@@ -23,11 +26,13 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) noexcept override
+    // Only the exposed part.
+    void paintEvent(QPaintEvent *event) noexcept override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(rect(), m_picture.image());
+        const QRect exposed = event->rect().intersected(m_picture.image().rect());
+        drawInBands(painter, exposed.topLeft(), m_picture.image(), exposed);
     }
 
 private:

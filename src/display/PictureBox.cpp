@@ -2,6 +2,7 @@
 #include "PictureBox.h"
 
 #include "AccessibleSource.h"
+#include "BandedPaint.h"
 #include "DisplayError.h"
 #include "EventObserver.h"
 #include "Form.h"
@@ -148,7 +149,7 @@ void PictureBox::paintOn(QWidget &screen, const QRect &damaged) noexcept
     m_owner.platform().door().enter(m_owner, {"Paint", m_name}, [&] {
         QPainter painter(&screen);
         const int border = borderWidth();
-        painter.drawImage(damaged.topLeft(), m_surface.pixels(), damaged.translated(-border, -border));
+        drawInBands(painter, damaged.topLeft(), m_surface.pixels(), damaged.translated(-border, -border));
         if (border > 0)
             paintBorder(painter, screen, border);
     });

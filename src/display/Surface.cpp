@@ -4,13 +4,76 @@
 #include "DisplayError.h"
 #include "Units.h"
 
-#include <QPainter>
+#include <QList>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace display {
+
+namespace {
+
+// Copies the `to` rectangle of `target` from `picture` at `from`, combined
+// by `rop`, straight into the rows: no painter, so a redraw costs little
+// more than moving its pixels, and an 8-bit picture is never turned into a
+// whole 32-bit copy. The target is RGB32, whose top byte is always 0xff,
+// and so is every colour a picture gives (an 8-bit picture's through its
+// table), so the bitwise AND of two pixels is the AND of each channel.
+void copyRgbRows(const QImage &picture, QPoint from, QImage &target, const QRect &to, RasterOp rop)
+{
+    const auto width = static_cast<size_t>(to.width());
+    for (int row = 0; row < to.height(); ++row) {
+        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
+        auto *dst = reinterpret_cast<QRgb *>(target.scanLine(to.y() + row)) + to.x();
+        if (rop == RasterOp::SrcAnd) {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] &= src[x];
+        } else {
+            std::memcpy(dst, src, width * sizeof(QRgb));
+        }
+    }
+}
+
+void copyIndexedRows(const QImage &picture, QPoint from, QImage &target, const QRect &to, RasterOp rop)
+{
+    // Every index a row may hold has a colour: one the table lacks is black,
+    // as a picture shows it.
+    std::array<QRgb, 256> colours;
+    colours.fill(0xff000000U);
+    const QList<QRgb> table = picture.colorTable();
+    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), colours.begin());
+    const auto width = static_cast<size_t>(to.width());
+    for (int row = 0; row < to.height(); ++row) {
+        const uchar *src = picture.constScanLine(from.y() + row) + from.x();
+        auto *dst = reinterpret_cast<QRgb *>(target.scanLine(to.y() + row)) + to.x();
+        if (rop == RasterOp::SrcAnd) {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] &= colours[src[x]];
+        } else {
+            for (size_t x = 0; x < width; ++x)
+                dst[x] = colours[src[x]];
+        }
+    }
+}
+
+void copyRows(const QImage &picture, QPoint from, QImage &target, const QRect &to, RasterOp rop)
+{
+    if (picture.format() == QImage::Format_Indexed8)
+        copyIndexedRows(picture, from, target, to, rop);
+    else
+        copyRgbRows(picture, from, target, to, rop);
+}
+
+// The picture at the top-left corner of `target`, as far as both reach.
+void copyCorner(const QImage &picture, QImage &target)
+{
+    const QRect both = picture.rect().intersected(target.rect());
+    if (!both.isEmpty())
+        copyRows(picture, QPoint(0, 0), target, both, RasterOp::SrcCopy);
+}
+
+} // namespace
 
 Surface::Surface(const Picture &picture, const QColor &backColor)
     : m_picture(picture)
@@ -31,12 +94,8 @@ void Surface::resize(QSize size)
     // what was drawn so far kept on top of it.
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(m_backColor);
-    QPainter painter(&grown);
-    if (!m_picture.isNull())
-        painter.drawImage(0, 0, m_picture.image());
-    if (!m_pixels.isNull())
-        painter.drawImage(0, 0, m_pixels);
-    painter.end();
+    copyCorner(m_picture.image(), grown);
+    copyCorner(m_pixels, grown);
     m_pixels = grown;
 }
 
@@ -49,10 +108,8 @@ QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QC
     const QRect inside = source.intersected(picture.image().rect());
     QImage part(source.size(), QImage::Format_RGB32);
     part.fill(fill);
-    if (!inside.isEmpty()) {
-        QPainter painter(&part);
-        painter.drawImage(inside.topLeft() - source.topLeft(), picture.image(), inside);
-    }
+    if (!inside.isEmpty())
+        copyRows(picture.image(), inside.topLeft(), part, inside.translated(-source.topLeft()), RasterOp::SrcCopy);
     return part;
 }
 
@@ -74,61 +131,11 @@ bool Surface::paintPicture(const Picture &picture, float x1, float y1, const Pai
 
     const QPoint cut = reached.topLeft() - target.topLeft();
     if (picture.image().rect().contains(source))
-        copyRows(picture.image(), source.topLeft() + cut, reached, area.rop);
+        copyRows(picture.image(), source.topLeft() + cut, m_pixels, reached, area.rop);
     else
-        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, reached, area.rop);
+        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, m_pixels, reached, area.rop);
     changed(reached);
     return true;
-}
-
-// Straight into the buffer's rows: no painter, so a redraw costs little
-// more than moving its pixels. The buffer is RGB32, whose top byte is
-// always 0xff, and so is every colour a picture gives (an 8-bit picture's
-// through its table), so the bitwise AND of two pixels is the AND of each
-// channel.
-void Surface::copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
-{
-    if (picture.format() == QImage::Format_Indexed8)
-        copyIndexedRows(picture, from, to, rop);
-    else
-        copyRgbRows(picture, from, to, rop);
-}
-
-void Surface::copyRgbRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
-{
-    const auto width = static_cast<size_t>(to.width());
-    for (int row = 0; row < to.height(); ++row) {
-        const auto *src = reinterpret_cast<const QRgb *>(picture.constScanLine(from.y() + row)) + from.x();
-        auto *dst = reinterpret_cast<QRgb *>(m_pixels.scanLine(to.y() + row)) + to.x();
-        if (rop == RasterOp::SrcAnd) {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] &= src[x];
-        } else {
-            std::memcpy(dst, src, width * sizeof(QRgb));
-        }
-    }
-}
-
-void Surface::copyIndexedRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop)
-{
-    // Every index a row may hold has a colour: one the table lacks is black,
-    // as a picture shows it.
-    std::array<QRgb, 256> colours;
-    colours.fill(0xff000000U);
-    const QList<QRgb> table = picture.colorTable();
-    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), colours.begin());
-    const auto width = static_cast<size_t>(to.width());
-    for (int row = 0; row < to.height(); ++row) {
-        const uchar *src = picture.constScanLine(from.y() + row) + from.x();
-        auto *dst = reinterpret_cast<QRgb *>(m_pixels.scanLine(to.y() + row)) + to.x();
-        if (rop == RasterOp::SrcAnd) {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] &= colours[src[x]];
-        } else {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] = colours[src[x]];
-        }
-    }
 }
 
 void Surface::changed(const QRect &rect)

@@ -58,10 +58,6 @@ public:
     void setDamageHandler(std::function<void(const QRect &)> handler) { m_damaged = std::move(handler); }
 
 private:
-    void copyRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
-    void copyRgbRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
-    void copyIndexedRows(const QImage &picture, QPoint from, const QRect &to, RasterOp rop);
-
     Picture m_picture;
     QColor m_backColor;
     QImage m_pixels;

@@ -20,6 +20,18 @@ constexpr int LookForPadMs = 250;   // no pad yet: one plugged in is found soon
 // what the common desktops start with.
 constexpr double RepeatDelayMs = 500.0;
 
+// The desktop's repeat rate in key-downs a second. Newer Qt gives it as a
+// fraction and deprecates the whole number, older Qt has only the whole
+// number: read whichever this Qt has.
+template <typename Hints>
+double repeatRate(const Hints &hints)
+{
+    if constexpr (requires { hints.keyboardAutoRepeatRateF(); })
+        return hints.keyboardAutoRepeatRateF();
+    else
+        return hints.keyboardAutoRepeatRate();
+}
+
 } // namespace
 
 GamePad::GamePad(Platform &platform, RepeatTiming repeat)
@@ -44,7 +56,7 @@ GamePad::~GamePad() = default;
 
 RepeatTiming GamePad::desktopRepeat()
 {
-    const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    const double rate = repeatRate(*QGuiApplication::styleHints());
     return {RepeatDelayMs, rate > 0 ? 1000.0 / rate : 1000.0 / 30.0};
 }
 

@@ -320,9 +320,10 @@ def report(programs, number):
     sdl = next(p for p in programs if p.name == SDL_NAME)
     for p in programs:
         if isinstance(p, Game):
-            print("  %-22s median %+.1f ms from the SDL2 loop's; the title changed after %.1f ms (median of %d)"
-                  % (p.name, 1000 * (statistics.median(p.latencies) - statistics.median(sdl.latencies)),
-                     1000 * statistics.median(p.titles), len(p.titles)))
+            title = "the title changed after %.1f ms (median of %d)" % (
+                1000 * statistics.median(p.titles), len(p.titles)) if p.titles else "the title never changed"
+            print("  %-22s median %+.1f ms from the SDL2 loop's; %s"
+                  % (p.name, 1000 * (statistics.median(p.latencies) - statistics.median(sdl.latencies)), title))
     print(flush=True)
 
 

@@ -6,7 +6,7 @@ server. run.sh --latency builds everything and calls this; it can also be
 run alone:
 
     python3 latency.py HOPSEL BARE_QT_SQUARE BARE_SDL_SQUARE [--samples N]
-                       [--runs N] [--also NAME=HOPSEL] [--seed N]
+                       [--runs N] [--also NAME=HOPSEL] [--seed N] [--lift PIXELS]
 
 How a sample is taken, all from outside the programs:
 - the program's window gets the keyboard (SetInputFocus), and after a
@@ -29,7 +29,9 @@ What the key does:
   anything else ever draws. Right would move it by a single pixel and
   change its picture, which the standing animation (a new frame every
   100 ms) changes too: no clean signal. The knight must land and stand
-  again before its next sample. The first change of the window's title
+  again before its next sample. A probe that waits for more of a lift
+  (--lift) measures a later tick: with --lift 15 it sees the second tick's
+  17 pixels, one tick (15.6 ms) more. The first change of the window's title
   after the key is noted too: the physics tick sets the caption (the
   stamina) before it redraws, so it shows when the tick came.
 - the bare programs (BareSdlSquare.cpp, BareQtSquare.cpp): a key-down moves
@@ -73,12 +75,12 @@ SDL_NAME = "bare SDL2 64 Hz loop"
 # The bare programs' square: its two places (left, top, size).
 SQUARE_LEFT, SQUARE_RIGHT, SQUARE_TOP, SQUARE_SIZE = 60, 120, 60, 50
 
-# hopsel: the jump lifts the knight by 10 pixels on its first tick. The
-# probe looks at the rows from 12 to 5 above the resting knight's top,
-# which only a lifted knight darkens; standing, its top keeps within 3
-# rows of where it rests.
-JUMP_FIRST_TICK = 10
-LIFTED_ROWS = (JUMP_FIRST_TICK + 2, JUMP_FIRST_TICK // 2)
+# hopsel: the jump lifts the knight by 10 pixels on its first tick and by
+# 17 after its second. By default the probe looks at the rows from 5 to 12
+# above the resting knight's top, which only a lifted knight darkens (the
+# first tick); standing, its top keeps within 3 rows of where it rests.
+FIRST_TICK_LIFT = 5
+LIFT_ROWS = 8
 STANDING_SLACK = 3
 
 
@@ -168,8 +170,9 @@ class Square(Program):
 class Game(Program):
     """hopsel, its play window open and the knight standing."""
 
-    def __init__(self, name, argv):
+    def __init__(self, name, argv, lift=FIRST_TICK_LIFT):
         super().__init__(name, argv)
+        self.lift = lift  # the probe's lowest row, in pixels above the resting top
         self.rest_top = self.columns = None
 
     def start(self, desktop, column):
@@ -198,8 +201,8 @@ class Game(Program):
         return found is not None and found >= self.rest_top - STANDING_SLACK
 
     def shows_key(self, conn):
-        high, low = LIFTED_ROWS
-        return self.knight_top(conn, self.rest_top - high, self.rest_top - low + 1) is not None
+        top = self.rest_top - self.lift - LIFT_ROWS + 1
+        return self.knight_top(conn, top, self.rest_top - self.lift + 1) is not None
 
 
 class Measurement:
@@ -356,6 +359,9 @@ def main():
     parser.add_argument("--also", action="append", default=[], metavar="NAME=HOPSEL",
                         help="another hopsel build to measure in the same runs (e.g. the one before a change)")
     parser.add_argument("--seed", type=int, help="for the pauses and the order (default: random)")
+    parser.add_argument("--lift", type=int, default=FIRST_TICK_LIFT, metavar="PIXELS",
+                        help="hopsel's sample ends when the knight is lifted at least this far "
+                        "(default %(default)s: the first tick's 10 pixels; 15 waits for the second tick's 17)")
     args = parser.parse_args()
 
     child.exit_on_terminate()
@@ -363,11 +369,11 @@ def main():
     runs = []
     try:
         for number in range(1, args.runs + 1):
-            programs = [Game("hopsel", [args.hopsel])]
+            programs = [Game("hopsel", [args.hopsel], args.lift)]
             for also in args.also:
                 name, _, path = also.partition("=")
                 check(bool(name) and bool(path), "--also wants NAME=HOPSEL, not %r" % also)
-                programs.append(Game(name, [path]))
+                programs.append(Game(name, [path], args.lift))
             programs += [Square("bare Qt 1/64 s timer", [args.bare_qt_square], "bare Qt square"),
                          Square(SDL_NAME, [args.bare_sdl_square], "bare SDL2 square")]
             run_once(args, programs, rng)

@@ -41,8 +41,9 @@ What the key does:
 The programs run side by side the whole time, each window in its own
 place (no window manager, nothing overlaps), and take the keys in turn,
 in a new random order every round, so whatever else the machine does
-falls on all of them alike. Every figure is the median and the 90th
-percentile of the samples of one run; several runs show the spread.
+falls on all of them alike. Each run gives the median, the 90th
+percentile and the mean of its samples; several runs add all their
+samples pooled and the spread from run to run.
 """
 import argparse
 import math

@@ -3,14 +3,19 @@
 # The whole-program benchmark: hopsel against a bare Qt window and a bare
 # SDL2 window on one private Xvfb (CPU over play, peak memory, start-up, the
 # physics tick's rate). Run by hand, not in CI; it takes about five minutes.
+# With --latency first: the time from a key-down to the window showing it,
+# hopsel beside a bare SDL2 loop and a bare Qt widget ticking at 64 Hz
+# (latency.py; about three minutes a run).
 #
 #   bench/program/run.sh [measure.py options, e.g. --rounds 5]
-#   bench/program/run.sh --help      the options, without building anything
+#   bench/program/run.sh --latency [latency.py options, e.g. --runs 3]
+#   bench/program/run.sh [--latency] --help   the options, without building
 #
 # Installs what is missing (apt-get; sudo when not root), builds the game
-# with scripts/setup.sh and the two baselines in build/program-bench, then
-# measures with measure.py, which stands on the end-to-end tests' desktop
-# (tests/e2e/). See bench/README.md for what each figure means.
+# with scripts/setup.sh and the baselines in build/program-bench, then
+# measures with measure.py or latency.py, which stand on the end-to-end
+# tests' desktop (tests/e2e/). See bench/README.md for what each figure
+# means.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -20,11 +25,17 @@ build="${HOPSEL_BUILD_DIR:-$root/build}"
 python=/usr/bin/python3
 [[ -x $python ]] || python=python3
 
+script=measure.py
+if [[ ${1:-} == --latency ]]; then
+    script=latency.py
+    shift
+fi
+
 for arg in "$@"; do
     if [[ $arg == -h || $arg == --help ]]; then
         sed -n '3,/^set /{/^#/s/^# \{0,1\}//p}' "${BASH_SOURCE[0]}"
         echo
-        exec "$python" "$here/measure.py" --help
+        exec "$python" "$here/$script" --help
     fi
 done
 
@@ -39,5 +50,9 @@ fi
 cmake --build "$build/program-bench"
 
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+if [[ $script == latency.py ]]; then
+    exec "$python" "$here/latency.py" "$build/src/app/hopsel" \
+        "$build/program-bench/bare-qt-square" "$build/program-bench/bare-sdl-square" "$@"
+fi
 exec "$python" "$here/measure.py" "$build/src/app/hopsel" \
     "$build/program-bench/bare-qt-window" "$build/program-bench/bare-sdl-window" "$@"

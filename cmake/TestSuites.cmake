@@ -11,9 +11,9 @@
 #                        ENVIRONMENT variable) is called at configure time;
 # CTest lists the suites (`--gtest_list_tests`) when it starts, whenever the
 # program is newer than the last listing, so new suites need no
-# reconfiguration. Run as a script (by CTest), this file writes the listing.
+# reconfiguration. Included by CTest for that, this file writes the listing.
 
-if(CMAKE_SCRIPT_MODE_FILE OR HOPSEL_SUITES_PROGRAM)
+if(DEFINED HOPSEL_SUITES_PROGRAM)
   # At test time: the suites of HOPSEL_SUITES_PROGRAM into
   # HOPSEL_SUITES_FILE as add_test() calls.
   execute_process(COMMAND "${HOPSEL_SUITES_PROGRAM}" --gtest_list_tests
@@ -24,11 +24,15 @@ if(CMAKE_SCRIPT_MODE_FILE OR HOPSEL_SUITES_PROGRAM)
     message(FATAL_ERROR "${HOPSEL_SUITES_PROGRAM} cannot list its tests (${status}):\n${listing}${errors}")
   endif()
   set(content "")
+  # The comments after names ("# GetParam() = ...") go first: they may hold
+  # anything, list separators and brackets too.
+  string(REGEX REPLACE "[ \t]*#[^\n]*" "" listing "${listing}")
+  string(REPLACE ";" "" listing "${listing}")
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
-    # "Suite.", "Cases/Suite." or "Typed/0.  # TypeParam = ...": a suite;
-    # the cases below it are indented.
-    if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( *#.*)?$")
+    # "Suite.", "Cases/Suite." or "Typed/0.": a suite; the cases below it
+    # are indented.
+    if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.$")
       set(suite "${CMAKE_MATCH_1}")
       set(test "${suite}${HOPSEL_SUITES_SUFFIX}")
       string(APPEND content

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The checked builds of the test command (scripts/test.sh builds them in
-# build-asan/ beside build/):
+# The checked builds of the test command (scripts/checked-build.sh, run by
+# the test checked_build, builds them in build-asan/ beside build/):
 #
 #   HOPSEL_SANITIZE  every target with AddressSanitizer and
 #                    UndefinedBehaviorSanitizer; any report ends the program

@@ -59,7 +59,7 @@ ColourShift paintAt(const QImage &frame, const QImage &background, QPoint at)
     return shift;
 }
 
-QImage storedFrame(int set, int frame)
+QImage storedFrameAsRgb32(int set, int frame)
 {
     const QString path = QString::fromStdString(assets::spriteFramePath(set, frame));
     return QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
@@ -83,7 +83,7 @@ protected:
         for (int set = 0; set < assets::SpriteSetCount; ++set) {
             ColourShift ofSet;
             for (int k = 1; k <= assets::SpriteSetCounts[set]; ++k) {
-                const QImage frame = storedFrame(set, k);
+                const QImage frame = storedFrameAsRgb32(set, k);
                 EXPECT_FALSE(frame.isNull()) << "set " << set << " frame " << k;
                 if (frame.isNull())
                     continue;

@@ -8,7 +8,6 @@
 #include "blit/OverflowError.h"
 
 #include <gtest/gtest.h>
-#include <limits>
 #include <tuple>
 
 using spritelines::Axis;
@@ -17,14 +16,10 @@ namespace {
 
 using casenames::PrintTo;
 
-constexpr int Min = std::numeric_limits<int>::min();
-constexpr int Max = std::numeric_limits<int>::max();
-constexpr int Magenta = 0xFF00FF;
-
-// The destination is one pixel longer than the usual clip of 100, so a cut
-// made by the clip shows apart from the surface's own edge.
-constexpr int destLength = 101;
-constexpr int spriteLength = 140;
+using spritelines::destLength;
+using spritelines::Magenta;
+using spritelines::Max;
+using spritelines::Min;
 
 struct ClipCase
 {
@@ -59,6 +54,8 @@ public:
     std::string shown() const { return spritelines::describeLine(*m_surfaces.contexts.image(m_dest), m_axis); }
 
 private:
+    static constexpr int spriteLength = 140;
+
     Axis m_axis;
     SurfacePool m_surfaces;
     blit::DirectDraw m_draw{m_surfaces.contexts};

@@ -19,7 +19,7 @@ using casenames::PrintTo;
 
 namespace {
 
-constexpr int Magenta = 0xFF00FF; // 0x00BBGGRR
+using spritelines::Magenta;
 
 Grid shown(const DeviceContexts &contexts, int handle)
 {

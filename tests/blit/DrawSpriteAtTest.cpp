@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <limits>
 #include <tuple>
 
 using blit::DirectDraw;
@@ -21,14 +20,10 @@ namespace {
 
 using casenames::PrintTo;
 
-constexpr int Min = std::numeric_limits<int>::min();
-constexpr int Max = std::numeric_limits<int>::max();
+using spritelines::destLength;
+using spritelines::Max;
+using spritelines::Min;
 constexpr int Centre = DirectDraw::AnchorCentre;
-
-// One pixel longer than the usual clip of 100, so a cut or a copy made by
-// the clip shows apart from the surface's own edge.
-constexpr int destLength = 101;
-constexpr int spriteLength = 31;
 
 struct SpriteCase
 {
@@ -59,6 +54,7 @@ protected:
     }
     std::string shown() const { return spritelines::describeLine(*m_surfaces.contexts.image(m_dest), axis()); }
 
+    static constexpr int spriteLength = 31;
     SurfacePool m_surfaces;
     DirectDraw m_draw{m_surfaces.contexts};
     int m_dest = spritelines::blankSurface(m_surfaces, spritelines::lineSize(axis(), destLength));

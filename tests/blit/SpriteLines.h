@@ -6,6 +6,7 @@
 #include "SurfacePool.h"
 
 #include <QImage>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -35,6 +36,14 @@ using casenames::PrintTo;
 
 // Across the tested axis, every sprite and surface is this wide.
 constexpr int crossSize = 3;
+// The blitter's transparent colour, as its callers give it (0x00BBGGRR).
+constexpr int Magenta = 0xFF00FF;
+// The ends of int, where the blitter's sums overflow.
+constexpr int Min = std::numeric_limits<int>::min();
+constexpr int Max = std::numeric_limits<int>::max();
+// The destination line is one pixel longer than the usual clip of 100, so
+// a cut or a copy made by the clip shows apart from the surface's own edge.
+constexpr int destLength = 101;
 constexpr QRgb blank = qRgb(0, 0, 0x20);
 
 inline QRgb numbered(int column, int row)

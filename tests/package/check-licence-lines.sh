@@ -18,7 +18,17 @@ while IFS= read -r file; do
         *.cpp | *.h | *.py | *.sh | *.cmake | *CMakeLists.txt | .ci/run | *.supp | *.desktop | *.metainfo.xml | *.6) ;;
         *) continue ;;
     esac
-    if ! head -n 3 "$file" | grep -q 'SPDX-License-Identifier: MIT'; then
+    # Read by the shell itself: two programs started for each of some
+    # hundreds of files took most of this test's time on a busy machine.
+    named=0
+    for _ in 1 2 3; do
+        IFS= read -r line || [[ -n "$line" ]] || break
+        if [[ "$line" == *'SPDX-License-Identifier: MIT'* ]]; then
+            named=1
+            break
+        fi
+    done <"$file"
+    if ((!named)); then
         echo "no SPDX licence line in the first three lines of $file" >&2
         missing=1
     fi

@@ -45,7 +45,7 @@ auto onTimer(replay::TimerName t)
 {
     return [t](replay::Command &c) { c.timer = t; };
 }
-auto times(int n)
+auto runOf(int n)
 {
     return [n](replay::Command &c) { c.count = n; };
 }
@@ -130,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"WindowsLineEnd", "key menu 40\r", make(Kind::Key, onWindow(W::Menu), withKey(40))},
         GoodLine{"TickInstant", "tick instant", make(Kind::Tick, onTimer(T::Instant))},
         GoodLine{"TickOneSec", "tick onesec", make(Kind::Tick, onTimer(T::OneSec))},
-        GoodLine{"TickRunOfInstant", "tick instant 37", make(Kind::Tick, onTimer(T::Instant), times(37))},
-        GoodLine{"TickRunOfOneSec", "tick onesec 2", make(Kind::Tick, onTimer(T::OneSec), times(2))},
-        GoodLine{"TickLongestRun", "tick instant 115200", make(Kind::Tick, onTimer(T::Instant), times(115200))},
+        GoodLine{"TickRunOfInstant", "tick instant 37", make(Kind::Tick, onTimer(T::Instant), runOf(37))},
+        GoodLine{"TickRunOfOneSec", "tick onesec 2", make(Kind::Tick, onTimer(T::OneSec), runOf(2))},
+        GoodLine{"TickLongestRun", "tick instant 115200", make(Kind::Tick, onTimer(T::Instant), runOf(115200))},
         GoodLine{"ClickStrip", "click play pBar", make(Kind::Click, onControl(replay::Control::pBar))},
         GoodLine{"ClickPlayfield", "click play Picture1", make(Kind::Click, onControl(replay::Control::Picture1))},
         GoodLine{"ResizeClientArea", "resize 508 379", make(Kind::Resize, sized(508, 379))},

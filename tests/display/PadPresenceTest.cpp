@@ -17,14 +17,14 @@ using display::hasPadButtons;
 using display::padPluggedIn;
 
 // A device's button mask as the kernel writes it, and whether it is a pad's.
-struct MaskCase
+struct PadMaskCase
 {
     const char *name;
     std::string mask;
     bool pad;
 };
 
-class PadButtonsTest : public ::testing::TestWithParam<MaskCase>
+class PadButtonsTest : public ::testing::TestWithParam<PadMaskCase>
 {
 };
 
@@ -36,19 +36,19 @@ TEST_P(PadButtonsTest, OnlyJoystickAndPadButtonsCount)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PadButtonsTest,
     ::testing::Values(
-        MaskCase{"Keyboard", "1000000000007 ff9f207ac14057ff febeffdfffefffff fffffffffffffffe\n", false},
-        MaskCase{"Mouse", "1f0000 0 0 0 0\n", false},
-        MaskCase{"Tablet", "1c03 0 0 0 0 0\n", false},
-        MaskCase{"XboxPad", "7cdb000000000000 0 0 0 0\n", true},
-        MaskCase{"JoystickTrigger", "100000000 0 0 0 0", true},
-        MaskCase{"ThumbRight", "8000000000000000 0 0 0 0", true},
-        MaskCase{"ExtraPadButtonsOnly", "1 0 0 0 0 0 0 0 0 0 0 0\n", true},
-        MaskCase{"NoButtons", "0\n", false},
-        MaskCase{"Empty", "", false},
-        MaskCase{"NotHexadecimal", "7cdb00000000000g 0 0 0 0", false},
-        MaskCase{"WordTooLong", "17cdb000000000000 0 0 0 0", false},
-        MaskCase{"NoSpaceBetween", "7cdb000000000000,0 0 0 0", false},
-        MaskCase{"Huge", std::string(5000, '0') + " 7cdb000000000000 0 0 0 0", false}),
+        PadMaskCase{"Keyboard", "1000000000007 ff9f207ac14057ff febeffdfffefffff fffffffffffffffe\n", false},
+        PadMaskCase{"Mouse", "1f0000 0 0 0 0\n", false},
+        PadMaskCase{"Tablet", "1c03 0 0 0 0 0\n", false},
+        PadMaskCase{"XboxPad", "7cdb000000000000 0 0 0 0\n", true},
+        PadMaskCase{"JoystickTrigger", "100000000 0 0 0 0", true},
+        PadMaskCase{"ThumbRight", "8000000000000000 0 0 0 0", true},
+        PadMaskCase{"ExtraPadButtonsOnly", "1 0 0 0 0 0 0 0 0 0 0 0\n", true},
+        PadMaskCase{"NoButtons", "0\n", false},
+        PadMaskCase{"Empty", "", false},
+        PadMaskCase{"NotHexadecimal", "7cdb00000000000g 0 0 0 0", false},
+        PadMaskCase{"WordTooLong", "17cdb000000000000 0 0 0 0", false},
+        PadMaskCase{"NoSpaceBetween", "7cdb000000000000,0 0 0 0", false},
+        PadMaskCase{"Huge", std::string(5000, '0') + " 7cdb000000000000 0 0 0 0", false}),
     casenames::byName);
 
 // A folder of input devices as the kernel shows them: one folder each,

@@ -16,23 +16,23 @@ namespace {
 using display::Picture;
 using display::RasterOp;
 
-QRgb colour(int k)
+QRgb tableColour(int k)
 {
     return qRgb(k % 7 * 36, k / 7 % 7 * 36, k / 49 * 40 + 1);
 }
 
 // A picture of exactly `colours` different colours, one a pixel from the
 // top left, the rest of its pixels the first colour again.
-QImage withColours(int colours, QImage::Format format = QImage::Format_RGB32)
+QImage pictureWithColours(int colours, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(32, 16, format);
-    image.fill(colour(0));
+    image.fill(tableColour(0));
     for (int k = 1; k < colours; ++k)
-        image.setPixel(k % 32, k / 32, colour(k));
+        image.setPixel(k % 32, k / 32, tableColour(k));
     return image;
 }
 
-QImage eightBit(bool opaque)
+QImage eightBitPicture(bool opaque)
 {
     QImage image(3, 2, QImage::Format_Indexed8);
     image.setColorTable({qRgba(10, 20, 30, opaque ? 255 : 0), qRgb(200, 100, 0), qRgba(0, 0, 0, 128)});
@@ -45,14 +45,14 @@ QImage eightBit(bool opaque)
 }
 
 // What a picture is made from, and the form it is kept in.
-struct FormCase
+struct PictureFormCase
 {
     const char *name;
     std::function<QImage()> image;
     QImage::Format kept;
 };
 
-class PictureFormTest : public ::testing::TestWithParam<FormCase>
+class PictureFormTest : public ::testing::TestWithParam<PictureFormCase>
 {
 };
 
@@ -71,15 +71,15 @@ TEST_P(PictureFormTest, KeptInTheLeastMemoryWithTheSamePixels)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureFormTest,
-    ::testing::Values(FormCase{"FewColours", [] { return withColours(7); }, QImage::Format_Indexed8},
-                      FormCase{"AsManyColoursAsATableHolds", [] { return withColours(256); }, QImage::Format_Indexed8},
-                      FormCase{"OneColourMore", [] { return withColours(257); }, QImage::Format_RGB32},
-                      FormCase{"TwentyFourBit", [] { return withColours(7, QImage::Format_RGB888); },
+    ::testing::Values(PictureFormCase{"FewColours", [] { return pictureWithColours(7); }, QImage::Format_Indexed8},
+                      PictureFormCase{"AsManyColoursAsATableHolds", [] { return pictureWithColours(256); }, QImage::Format_Indexed8},
+                      PictureFormCase{"OneColourMore", [] { return pictureWithColours(257); }, QImage::Format_RGB32},
+                      PictureFormCase{"TwentyFourBit", [] { return pictureWithColours(7, QImage::Format_RGB888); },
                                QImage::Format_Indexed8},
-                      FormCase{"EightBitOpaque", [] { return eightBit(true); }, QImage::Format_Indexed8},
-                      FormCase{"EightBitWithAlphaInItsTable", [] { return eightBit(false); },
+                      PictureFormCase{"EightBitOpaque", [] { return eightBitPicture(true); }, QImage::Format_Indexed8},
+                      PictureFormCase{"EightBitWithAlphaInItsTable", [] { return eightBitPicture(false); },
                                QImage::Format_Indexed8},
-                      FormCase{"WithAnAlphaChannel", [] { return withColours(5, QImage::Format_ARGB32); },
+                      PictureFormCase{"WithAnAlphaChannel", [] { return pictureWithColours(5, QImage::Format_ARGB32); },
                                QImage::Format_Indexed8}),
     casenames::byName);
 
@@ -89,20 +89,20 @@ TEST(PictureForm, NullStaysNull)
 }
 
 // Both forms paint their own pixels, copied and ANDed onto the surface.
-struct PaintCase
+struct FormPaintCase
 {
     const char *name;
     int colours;
     RasterOp rop;
 };
 
-class PictureFormPaintTest : public ::testing::TestWithParam<PaintCase>
+class PictureFormPaintTest : public ::testing::TestWithParam<FormPaintCase>
 {
 };
 
 TEST_P(PictureFormPaintTest, PaintsItsOwnPixels)
 {
-    const QImage source = withColours(GetParam().colours);
+    const QImage source = pictureWithColours(GetParam().colours);
     const QColor back(0x5a, 0xf0, 0x3c);
     display::Surface surface(Picture(), back);
     surface.resize(QSize(40, 20));
@@ -118,10 +118,10 @@ TEST_P(PictureFormPaintTest, PaintsItsOwnPixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureFormPaintTest,
-                         ::testing::Values(PaintCase{"EightBitCopied", 7, RasterOp::SrcCopy},
-                                           PaintCase{"EightBitAnded", 7, RasterOp::SrcAnd},
-                                           PaintCase{"ThirtyTwoBitCopied", 300, RasterOp::SrcCopy},
-                                           PaintCase{"ThirtyTwoBitAnded", 300, RasterOp::SrcAnd}),
+                         ::testing::Values(FormPaintCase{"EightBitCopied", 7, RasterOp::SrcCopy},
+                                           FormPaintCase{"EightBitAnded", 7, RasterOp::SrcAnd},
+                                           FormPaintCase{"ThirtyTwoBitCopied", 300, RasterOp::SrcCopy},
+                                           FormPaintCase{"ThirtyTwoBitAnded", 300, RasterOp::SrcAnd}),
                          casenames::byName);
 
 } // namespace

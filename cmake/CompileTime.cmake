@@ -42,8 +42,8 @@ option(HOPSEL_PRECOMPILED_HEADERS "Precompile the Qt, GoogleTest and standard he
 
 # Qt's first: the standard headers before them make GCC 12 inline
 # std::string differently and see out-of-bounds copies that are none.
-# Nothing that brings <filesystem> (QDir, QFile): its std::quoted would be
-# found by argument-dependent lookup beside functions of ours named quoted.
+# Nothing that brings <filesystem> (QDir, QFile), which the files that use
+# it include themselves.
 set(HOPSEL_PCH_STANDARD <algorithm> <functional> <memory> <optional> <sstream> <string> <vector>)
 set(HOPSEL_PCH_GUI <QByteArray> <QColor> <QImage> <QPainter> <QString> ${HOPSEL_PCH_STANDARD})
 set(HOPSEL_PCH_WIDGETS <QApplication> <QWidget> <QImage> <QPainter> <QTimer> <QKeyEvent> <QEvent>

@@ -36,7 +36,7 @@ struct Writer
     }
 };
 
-std::string quoted(std::string_view text)
+std::string inQuotes(std::string_view text)
 {
     return "'" + std::string(text) + "'";
 }
@@ -52,14 +52,14 @@ struct Reader
     std::string operator()(Bracketed b) const
     {
         if (text.size() < 2 || text.front() != '[' || text.back() != ']')
-            return quoted(text) + " is not a text in brackets";
+            return inQuotes(text) + " is not a text in brackets";
         s.*b.member = std::string(text.substr(1, text.size() - 2));
         return {};
     }
     std::string operator()(Switch w) const
     {
         if (text != w.no && text != w.yes)
-            return quoted(text) + " is neither " + std::string(w.no) + " nor " + std::string(w.yes);
+            return inQuotes(text) + " is neither " + std::string(w.no) + " nor " + std::string(w.yes);
         s.*w.member = text == w.yes;
         return {};
     }
@@ -67,7 +67,7 @@ struct Reader
     {
         const auto word = std::find(FocusWords.begin(), FocusWords.end(), text);
         if (word == FocusWords.end())
-            return quoted(text) + " is not none, Picture1 or pBar";
+            return inQuotes(text) + " is not none, Picture1 or pBar";
         s.*f.member = static_cast<StateLine::Focus>(word - FocusWords.begin());
         return {};
     }
@@ -77,7 +77,7 @@ struct Reader
     {
         const std::optional<Number> number = readNumber<Number>(text);
         if (!number)
-            return quoted(text) + " is not " + kind;
+            return inQuotes(text) + " is not " + kind;
         s.*member = *number;
         return {};
     }
@@ -137,8 +137,8 @@ ParsedState StateLine::parse(std::string_view line)
         const StateLineField &field = StateLineFields[i];
         const std::string start = (i == 0 ? "" : " ") + std::string(field.name) + "=";
         if (rest.substr(0, start.size()) != start)
-            return {std::nullopt, "not a state line: " + quoted(start.substr(i == 0 ? 0 : 1)) + " expected at "
-                                      + (rest.empty() ? "the end" : quoted(rest.substr(0, 24)))};
+            return {std::nullopt, "not a state line: " + inQuotes(start.substr(i == 0 ? 0 : 1)) + " expected at "
+                                      + (rest.empty() ? "the end" : inQuotes(rest.substr(0, 24)))};
         rest.remove_prefix(start.size());
         const std::size_t length = valueLength(i, rest);
         const std::string error = std::visit(Reader{state, rest.substr(0, length)}, field.value);
@@ -147,7 +147,7 @@ ParsedState StateLine::parse(std::string_view line)
         rest.remove_prefix(length);
     }
     if (!rest.empty())
-        return {std::nullopt, "not a state line: " + quoted(rest) + " after its last field"};
+        return {std::nullopt, "not a state line: " + inQuotes(rest) + " after its last field"};
     return {state, {}};
 }
 

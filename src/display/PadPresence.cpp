@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "PadPresence.h"
 
+#include <QDirIterator>
+#include <QFile>
+
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -56,14 +56,15 @@ bool bitSet(const std::vector<std::uint64_t> &words, unsigned bit)
     return word < words.size() && (words[word] >> (bit % WordBits) & 1U) != 0;
 }
 
-std::string readSmallFile(const std::filesystem::path &path)
+// Read through Qt, already in memory, rather than the standard streams and
+// file system library: these would set up their locale and pages on every
+// machine just for this look, four times a second.
+QByteArray readSmallFile(const QString &path)
 {
-    std::ifstream file(path);
-    std::string text;
-    text.resize(LongestMask + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return text;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(LongestMask + 1);
 }
 
 } // namespace
@@ -84,10 +85,11 @@ bool hasPadButtons(std::string_view keyMask)
 
 bool padPluggedIn(const std::string &inputClass)
 {
-    std::error_code error;
-    for (std::filesystem::directory_iterator device(inputClass, error), end; !error && device != end;
-         device.increment(error)) {
-        if (hasPadButtons(readSmallFile(device->path() / "capabilities" / "key")))
+    // The devices are links to folders.
+    QDirIterator device(QString::fromStdString(inputClass), QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    while (device.hasNext()) {
+        const QByteArray mask = readSmallFile(device.next() + "/capabilities/key");
+        if (hasPadButtons(std::string_view(mask.constData(), static_cast<std::size_t>(mask.size()))))
             return true;
     }
     return false;

@@ -57,7 +57,9 @@ std::vector<AssetFile> renderAssetFiles()
     // Read at start-up, before the menu shows: plain rows decode fastest.
     files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop())});
     files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
-    files.push_back({inAssets(assets::PlayBackground), encodePng(drawBackground())});
+    // Read when play opens, while the menu's window is still kept: decoded
+    // as 8-bit indices, it never takes a 32-bit copy's memory.
+    files.push_back({inAssets(assets::PlayBackground), encodeIndexedPng(drawBackground())});
     files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});
     const auto sets = countedSpriteSets();
     for (size_t n = 0; n < sets.size(); ++n)

@@ -2,6 +2,7 @@
 #include "ImageFiles.h"
 
 #include <QBuffer>
+#include <QList>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -226,6 +227,17 @@ QByteArray encodePng(const QImage &image)
     if (!writer.write(image))
         throw std::runtime_error("cannot write PNG: " + writer.errorString().toStdString());
     return bytes;
+}
+
+QByteArray encodeIndexedPng(const QImage &image)
+{
+    const Indexed pic = toIndexed(image, 256);
+    QImage indexed(pic.width, pic.height, QImage::Format_Indexed8);
+    indexed.setColorTable(QList<QRgb>(pic.palette.begin(), pic.palette.end()));
+    for (int y = 0; y < pic.height; ++y)
+        std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
+                    indexed.scanLine(y));
+    return encodePng(indexed);
 }
 
 QByteArray encodeIconPng(const QImage &source)

@@ -29,6 +29,11 @@ QByteArray encodeRgb24Bmp(const QImage &image);
 // (with a transparency entry where the palette has one).
 QByteArray encodePng(const QImage &image);
 
+// A PNG over a palette made from the picture's own colours, which must be
+// at most 256: Qt decodes it straight into 8-bit indices, a quarter of the
+// memory a 24-bit PNG needs while it is being read.
+QByteArray encodeIndexedPng(const QImage &image);
+
 // An icon picture as a PNG over a palette of at most 16 opaque colours and
 // one transparent entry: a pixel whose alpha is 0 is transparent, every
 // other pixel opaque, as an icon's mask has it.

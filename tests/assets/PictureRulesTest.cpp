@@ -87,11 +87,17 @@ PngHeader pngHeader(const QByteArray &bytes)
     return {static_cast<unsigned char>(bytes.at(24)), static_cast<unsigned char>(bytes.at(25))};
 }
 
-TEST(StoredFormats, BackgroundIsATwentyFourBitPng)
+// The background is read when play opens, beside everything the menu
+// holds: over a palette, Qt decodes it straight into 8-bit indices and
+// never makes the 32-bit copy a 24-bit PNG needs.
+TEST(StoredFormats, BackgroundIsAPalettePngReadAsIndices)
 {
     const PngHeader header = pngHeader(pixelstats::resourceBytes(assets::PlayBackground));
-    EXPECT_EQ(header.colourType, 2);
+    EXPECT_EQ(header.colourType, 3);
     EXPECT_EQ(header.bitDepth, 8);
+    QImageReader reader(assets::PlayBackground, "png");
+    reader.setAutoDetectImageFormat(false); // as the game reads it: no plugin
+    EXPECT_EQ(reader.imageFormat(), QImage::Format_Indexed8);
 }
 
 // Qt decodes bitmaps and PNGs by itself; any other format would load an

@@ -165,8 +165,8 @@ void Form::load()
         throw;
     }
     // Showing sends the first resize event, which runs the Resize handler.
+    showBeforeControls();
     focusFirstControl();
-    m_widget->show();
     // A window that opens takes the keyboard, as a newly shown window does
     // on any desktop (showing already puts it in front). A Resize that
     // failed while showing ends the game only once show() is done, so the
@@ -181,6 +181,22 @@ void Form::undoLoad() noexcept
     // Never shown and no event of its own on the stack: it can go at once.
     m_widget.reset();
     m_caption = m_layout.caption;
+}
+
+// The window goes on screen first and its controls right after, before
+// anything is painted. Qt tells the accessibility bus of every control it
+// shows, and its first word with the desktop's bus waits for an answer
+// (milliseconds; without a bus, for a failed attempt to start one): shown
+// with the window, the controls would hold the window back that long.
+void Form::showBeforeControls()
+{
+    QList<QWidget *> controls = m_widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget *control) { return control->isHidden(); });
+    for (QWidget *control : controls)
+        control->hide();
+    m_widget->show();
+    for (QWidget *control : controls)
+        control->show();
 }
 
 void Form::focusFirstControl()

@@ -114,6 +114,7 @@ private:
     void deliverResize(std::optional<QSize> clientSize) noexcept;
     void deliverKeyDown(int keyCode, int shift) noexcept;
     void deliverClose() noexcept;
+    void showBeforeControls();
     void focusFirstControl();
     void putOutOfTheWay();
     void bringBack();

@@ -2,9 +2,11 @@
 #include "StaminaText.h"
 
 #include <algorithm>
-#include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace play {
 
@@ -12,14 +14,24 @@ namespace {
 
 constexpr int SignificantDigits = 15;
 
+enum class Notation { Fixed, Scientific };
+
 // `value` written with `precision` digits after the point (fixed) or after
-// the first digit (scientific). std::to_chars, unlike printf, ignores the
-// user's locale: the caption always shows a point, never a comma.
-std::string formatted(double value, std::chars_format format, int precision)
+// the first digit (scientific), rounded as printf rounds the exact value.
+// printf is read in the C locale, whatever locale Qt adopted for the
+// program: the caption always shows a point, never a comma. (The standard
+// library's std::to_chars would do the same, but its tables for a given
+// precision add some 200 KB to the game's resident memory.)
+std::string formatted(double value, Notation notation, int precision)
 {
+    static const locale_t cNumbers = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    const locale_t previous = cNumbers ? uselocale(cNumbers) : locale_t{};
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
-    return std::string(buffer, result.ptr);
+    const int length = std::snprintf(buffer, sizeof buffer, notation == Notation::Fixed ? "%.*f" : "%.*e",
+                                     precision, value);
+    if (cNumbers)
+        uselocale(previous);
+    return std::string(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
 }
 
 // Drops trailing zeros after the point, and the point itself if nothing
@@ -46,7 +58,7 @@ std::string staminaText(double stamina)
     // Round to 15 significant digits first: the rounding decides the
     // exponent (9.999999999999999e-5 becomes 1E-04's neighbour .0001).
     const std::string scientific =
-        formatted(magnitude, std::chars_format::scientific, SignificantDigits - 1);
+        formatted(magnitude, Notation::Scientific, SignificantDigits - 1);
     const size_t e = scientific.find('e');
     const int exponent = std::atoi(scientific.c_str() + e + 1);
 
@@ -60,7 +72,7 @@ std::string staminaText(double stamina)
     }
 
     const int decimals = std::max(0, SignificantDigits - 1 - exponent);
-    std::string fixed = formatted(magnitude, std::chars_format::fixed, decimals);
+    std::string fixed = formatted(magnitude, Notation::Fixed, decimals);
     trimFraction(fixed);
     if (fixed.size() > 1 && fixed[0] == '0' && fixed[1] == '.')
         fixed.erase(0, 1);

@@ -43,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Tiny residues and huge values take an exponent.
         Shown{2.7755575615628914e-17, " 2.77555756156289E-17"},
         Shown{-2.7755575615628914e-17, "-2.77555756156289E-17"}, Shown{1e-5, " 1E-05"},
-        Shown{1e15, " 1E+15"}, Shown{123456789012345.0, " 123456789012345"}));
+        Shown{1e15, " 1E+15"}, Shown{123456789012345.0, " 123456789012345"},
+        // A value exactly halfway between two 15-digit texts goes to the
+        // even one, as printf rounds, not away from zero.
+        Shown{1000000000000005.0, " 1E+15"}, Shown{1000000000000015.0, " 1.00000000000002E+15"},
+        Shown{100000000000000.5, " 100000000000000"}, Shown{100000000000001.5, " 100000000000002"}));
 
 TEST(StaminaTextLocale, KeepsThePointWhateverTheUserLocale)
 {

@@ -226,7 +226,7 @@ void PictureBox::setHeight(float twips)
 void PictureBox::resizeBuffer()
 {
     const QSize inner = innerSize();
-    if (inner == m_surface.size() && !m_surface.pixels().isNull())
+    if (inner == m_surface.size())
         return;
     m_surface.resize(inner);
     m_widget->update();

@@ -73,6 +73,16 @@ void copyCorner(const QImage &picture, QImage &target)
         copyRows(picture, QPoint(0, 0), target, both, RasterOp::SrcCopy);
 }
 
+// A buffer as a surface starts: the background colour, with the picture
+// at its top-left corner.
+QImage freshBuffer(QSize size, const Picture &picture, const QColor &backColor)
+{
+    QImage pixels(size, QImage::Format_RGB32);
+    pixels.fill(backColor);
+    copyCorner(picture.image(), pixels);
+    return pixels;
+}
+
 } // namespace
 
 Surface::Surface(const Picture &picture, const QColor &backColor)
@@ -83,20 +93,29 @@ Surface::Surface(const Picture &picture, const QColor &backColor)
 
 void Surface::resize(QSize size)
 {
-    if (size == m_pixels.size() && !m_pixels.isNull())
-        return;
     if (size.isEmpty()) {
         // Nothing to draw on; a surface of no size keeps no drawing.
+        m_size = QSize(0, 0);
         m_pixels = QImage();
         return;
     }
+    if (size == m_size)
+        return;
+    m_size = size;
+    if (m_pixels.isNull())
+        return; // made at this size when first used
     // A new buffer shows the background as a fresh surface would, with
     // what was drawn so far kept on top of it.
-    QImage grown(size, QImage::Format_RGB32);
-    grown.fill(m_backColor);
-    copyCorner(m_picture.image(), grown);
+    QImage grown = freshBuffer(size, m_picture, m_backColor);
     copyCorner(m_pixels, grown);
     m_pixels = grown;
+}
+
+QImage &Surface::made() const
+{
+    if (m_pixels.isNull() && !m_size.isEmpty())
+        m_pixels = freshBuffer(m_size, m_picture, m_backColor);
+    return m_pixels;
 }
 
 namespace {
@@ -125,15 +144,15 @@ bool Surface::paintPicture(const Picture &picture, float x1, float y1, const Pai
     if (source.width() <= 0 || source.height() <= 0)
         return false;
     const QRect target(QPoint(roundToPixel(x1), roundToPixel(y1)), source.size());
-    const QRect reached = target.intersected(m_pixels.rect());
+    const QRect reached = target.intersected(QRect(QPoint(0, 0), m_size));
     if (reached.isEmpty())
         return false;
 
     const QPoint cut = reached.topLeft() - target.topLeft();
     if (picture.image().rect().contains(source))
-        copyRows(picture.image(), source.topLeft() + cut, m_pixels, reached, area.rop);
+        copyRows(picture.image(), source.topLeft() + cut, made(), reached, area.rop);
     else
-        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, m_pixels, reached, area.rop);
+        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, made(), reached, area.rop);
     changed(reached);
     return true;
 }

@@ -28,6 +28,10 @@ struct PaintArea
 // background colour with the background picture at its top-left corner;
 // the picture itself never changes. Whoever shows the surface hears of
 // every changed part through the damage handler and repaints just that.
+//
+// The buffer is made when it is first drawn on or shown, at the size the
+// surface has then: a window sized once more before it is shown never
+// holds a buffer of its first size beside one of its second.
 class Surface
 {
 public:
@@ -37,7 +41,7 @@ public:
     // corner and the background shows beyond it; a size with no room keeps
     // no drawing. No damage is told: whoever resizes repaints it all.
     void resize(QSize size);
-    QSize size() const { return m_pixels.size(); }
+    QSize size() const { return m_size; }
 
     const Picture &picture() const { return m_picture; }
 
@@ -49,18 +53,24 @@ public:
     // Raises DisplayError for a missing picture. True when pixels changed.
     bool paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area = {});
 
-    // The buffer, for drawing into it directly; call changed() after.
-    QImage &pixels() { return m_pixels; }
-    const QImage &pixels() const { return m_pixels; }
+    // The buffer, for drawing into it directly; call changed() after. A
+    // surface of no size has a null one.
+    QImage &pixels() { return made(); }
+    const QImage &pixels() const { return made(); }
     void changed(const QRect &rect);
 
     // Hears each changed part of the buffer, in buffer pixels.
     void setDamageHandler(std::function<void(const QRect &)> handler) { m_damaged = std::move(handler); }
 
 private:
+    QImage &made() const;
+
     Picture m_picture;
     QColor m_backColor;
-    QImage m_pixels;
+    QSize m_size{0, 0};
+    // Null until first used: until then the buffer's look follows from
+    // the picture, the colour and the size alone.
+    mutable QImage m_pixels;
     std::function<void(const QRect &)> m_damaged;
 };
 

@@ -100,4 +100,17 @@ TEST(Surface, GrowingKeepsTheDrawingAndShrinkingToNothingKeepsNone)
     EXPECT_EQ(pixelgrid::gridFromImage(w.surface.pixels()), (Grid{"WW", "WW"})) << "the drawing went with the size";
 }
 
+TEST(Surface, SizedAgainBeforeFirstUseStartsFreshAtItsLastSize)
+{
+    // As a window is sized once at its design size and again when shown.
+    display::Surface surface(pixelgrid::pictureFromGrid(pixelgrid::filled(4, 3, 'W')), cyan);
+    surface.resize(QSize(2, 2));
+    surface.resize(QSize(6, 4));
+    EXPECT_EQ(surface.size(), QSize(6, 4));
+    EXPECT_EQ(pixelgrid::gridFromImage(surface.pixels()), (Grid{"WWWWcc", "WWWWcc", "WWWWcc", "cccccc"}));
+
+    surface.resize(QSize(3, 1));
+    EXPECT_EQ(pixelgrid::gridFromImage(surface.pixels()), (Grid{"WWW"}));
+}
+
 } // namespace

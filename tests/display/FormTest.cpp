@@ -292,6 +292,54 @@ TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
     EXPECT_TRUE(form.keys.empty()) << "the window does not preview keys";
 }
 
+// Notes, for each control shown, whether its window was on screen by then.
+class ShowWatch : public QObject
+{
+public:
+    std::vector<bool> windowShownFirst;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const QWindow *window = static_cast<QWidget *>(watched)->window()->windowHandle();
+            windowShownFirst.push_back(window && window->isVisible());
+        }
+        return false;
+    }
+};
+
+TEST(FormShow, TheWindowIsOnScreenBeforeItsControlsAndAHiddenControlStaysHidden)
+{
+    // A control's first show speaks to the accessibility bus, which may
+    // take a while to answer: the window must not wait for it.
+    display::Platform platform;
+    TestForm form(platform);
+    std::unique_ptr<display::PictureBox> shown, hidden;
+    ShowWatch watch;
+    form.create = [&] {
+        display::PictureBoxSettings settings;
+        settings.width = 10;
+        settings.height = 10;
+        shown = std::make_unique<display::PictureBox>(form, settings);
+        hidden = std::make_unique<display::PictureBox>(form, settings);
+        for (QWidget *control : form.widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->installEventFilter(&watch);
+        form.widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).back()->hide();
+    };
+    form.destroy = [&] {
+        hidden.reset();
+        shown.reset();
+    };
+    form.show();
+    const QList<QWidget *> controls = form.widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(controls.size(), 2);
+    EXPECT_TRUE(controls.front()->isVisible());
+    EXPECT_FALSE(controls.back()->isVisible()) << "hidden before the window opened, it stays hidden";
+    EXPECT_EQ(watch.windowShownFirst, std::vector<bool>{true});
+    EXPECT_TRUE(shown->hasFocus()) << "the first control still takes the focus";
+}
+
 // Loading is all or nothing: whichever step fails (the icon, the controls,
 // the Load handler), the window is left unloaded with nothing of it made,
 // the error goes to whoever showed it, and the next show() starts afresh.

@@ -261,6 +261,19 @@ INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay,
                              return std::string(param.param == display::OutOfTheWay::Minimize ? "Minimize" : "Hide");
                          });
 
+namespace {
+
+// A small picture surface on `form`, as the focus and show tests use.
+std::unique_ptr<display::PictureBox> smallPictureBox(display::Form &form)
+{
+    display::PictureBoxSettings settings;
+    settings.width = 10;
+    settings.height = 10;
+    return std::make_unique<display::PictureBox>(form, settings);
+}
+
+} // namespace
+
 TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
 {
     display::Platform platform;
@@ -268,11 +281,8 @@ TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
     std::unique_ptr<display::PictureBox> first, second;
     std::vector<int> firstKeys;
     form.create = [&] {
-        display::PictureBoxSettings settings;
-        settings.width = 10;
-        settings.height = 10;
-        first = std::make_unique<display::PictureBox>(form, settings);
-        second = std::make_unique<display::PictureBox>(form, settings);
+        first = smallPictureBox(form);
+        second = smallPictureBox(form);
         first->setKeyDownHandler([&](int code, int) { firstKeys.push_back(code); });
     };
     form.destroy = [&] {
@@ -292,6 +302,8 @@ TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
     EXPECT_TRUE(form.keys.empty()) << "the window does not preview keys";
 }
 
+namespace {
+
 // Notes, for each control shown, whether its window was on screen by then.
 class ShowWatch : public QObject
 {
@@ -309,6 +321,8 @@ protected:
     }
 };
 
+} // namespace
+
 TEST(FormShow, TheWindowIsOnScreenBeforeItsControlsAndAHiddenControlStaysHidden)
 {
     // A control's first show speaks to the accessibility bus, which may
@@ -318,11 +332,8 @@ TEST(FormShow, TheWindowIsOnScreenBeforeItsControlsAndAHiddenControlStaysHidden)
     std::unique_ptr<display::PictureBox> shown, hidden;
     ShowWatch watch;
     form.create = [&] {
-        display::PictureBoxSettings settings;
-        settings.width = 10;
-        settings.height = 10;
-        shown = std::make_unique<display::PictureBox>(form, settings);
-        hidden = std::make_unique<display::PictureBox>(form, settings);
+        shown = smallPictureBox(form);
+        hidden = smallPictureBox(form);
         for (QWidget *control : form.widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             control->installEventFilter(&watch);
         form.widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).back()->hide();

@@ -82,11 +82,6 @@ std::optional<WindowName> windowNamed(std::string_view word)
     return named(WindowWords, word);
 }
 
-std::string shownWord(std::string_view word)
-{
-    return quotedWord(word);
-}
-
 // Why a file name cannot be used as the script gives it; empty when it can.
 // A NUL byte would cut the name short, and bytes that are not UTF-8 would
 // be written as other characters: either way the file would land under
@@ -107,16 +102,16 @@ ParsedLine parseKey(const Words &words)
         return SyntaxError{"key needs a window (menu or play), a key code and an optional shift state"};
     const auto window = windowNamed(words[1]);
     if (!window)
-        return SyntaxError{"key: no window named " + shownWord(words[1]) + " (menu or play)"};
+        return SyntaxError{"key: no window named " + quotedWord(words[1]) + " (menu or play)"};
     const auto code = readNumber<long>(words[2]);
     if (!code || *code < 0 || *code > 65535)
-        return SyntaxError{"key: the key code " + shownWord(words[2]) + " is not a number from 0 to 65535"};
+        return SyntaxError{"key: the key code " + quotedWord(words[2]) + " is not a number from 0 to 65535"};
     long shift = 0;
     if (words.size() == 4) {
         // Bits 1 Shift, 2 Ctrl, 4 Alt: all a keyboard can hold down.
         const auto bits = readNumber<long>(words[3]);
         if (!bits || *bits < 0 || *bits > 7)
-            return SyntaxError{"key: the shift state " + shownWord(words[3]) + " is not a number from 0 to 7"};
+            return SyntaxError{"key: the shift state " + quotedWord(words[3]) + " is not a number from 0 to 7"};
         shift = *bits;
     }
     return Command::key(*window, static_cast<int>(*code), static_cast<int>(shift));
@@ -128,12 +123,12 @@ ParsedLine parseTick(const Words &words)
         return SyntaxError{"tick needs one timer, instant or onesec, and an optional number of events"};
     const auto timer = named(TimerWords, words[1]);
     if (!timer)
-        return SyntaxError{"tick: no timer named " + shownWord(words[1]) + " (instant or onesec)"};
+        return SyntaxError{"tick: no timer named " + quotedWord(words[1]) + " (instant or onesec)"};
     long count = 1;
     if (words.size() == 3) {
         const auto events = readNumber<long>(words[2]);
         if (!events || *events < 1 || *events > MaxTickRun)
-            return SyntaxError{"tick: the number of events " + shownWord(words[2]) + " is not a number from 1 to "
+            return SyntaxError{"tick: the number of events " + quotedWord(words[2]) + " is not a number from 1 to "
                                + std::to_string(MaxTickRun)};
         count = *events;
     }
@@ -149,7 +144,7 @@ ParsedLine parseResize(const Words &words)
     for (const auto &[value, word, what] :
          {std::tuple{width, words[1], "width"}, std::tuple{height, words[2], "height"}}) {
         if (!value || *value < 0 || *value > MaxResizePixels) {
-            return SyntaxError{std::string("resize: the ") + what + " " + shownWord(word)
+            return SyntaxError{std::string("resize: the ") + what + " " + quotedWord(word)
                                + " is not a whole number of pixels from 0 to " + std::to_string(MaxResizePixels)};
         }
     }
@@ -162,7 +157,7 @@ ParsedLine parseClose(const Words &words)
         return SyntaxError{"close needs a window, menu or play"};
     const auto window = windowNamed(words[1]);
     if (!window)
-        return SyntaxError{"close: no window named " + shownWord(words[1]) + " (menu or play)"};
+        return SyntaxError{"close: no window named " + quotedWord(words[1]) + " (menu or play)"};
     return Command::close(*window);
 }
 
@@ -172,7 +167,7 @@ ParsedLine parseClick(const Words &words)
         return SyntaxError{"click needs the play window and a control, Picture1 or pBar"};
     const auto control = named(ControlWords, words[2]);
     if (!control)
-        return SyntaxError{"click: no control named " + shownWord(words[2]) + " (Picture1 or pBar)"};
+        return SyntaxError{"click: no control named " + quotedWord(words[2]) + " (Picture1 or pBar)"};
     return Command::click(*control);
 }
 
@@ -191,7 +186,7 @@ ParsedLine parseScreenshot(const Words &words)
         return SyntaxError{"screenshot needs a window (menu or play) and a file (a path without blanks)"};
     const auto window = windowNamed(words[1]);
     if (!window)
-        return SyntaxError{"screenshot: no window named " + shownWord(words[1]) + " (menu or play)"};
+        return SyntaxError{"screenshot: no window named " + quotedWord(words[1]) + " (menu or play)"};
     if (const std::string why = unwritableName(words[2]); !why.empty())
         return SyntaxError{"screenshot: the file name " + why + "; it cannot be written as given"};
     return Command::screenshot(*window, std::string(words[2]));
@@ -326,7 +321,7 @@ ParsedLine parseLine(std::string_view line)
         return parseExport(words);
     if (verb == "screenshot")
         return parseScreenshot(words);
-    return SyntaxError{"unknown command " + shownWord(verb), true};
+    return SyntaxError{"unknown command " + quotedWord(verb), true};
 }
 
 } // namespace replay

@@ -11,7 +11,6 @@
 
 namespace display {
 
-
 // Shows the picture at its natural size in logical pixels. On a dense
 // screen every picture pixel becomes a block of screen pixels: sampled
 // nearest-neighbour, never smoothed, so the picture stays crisp and shows

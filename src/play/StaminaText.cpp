@@ -2,7 +2,6 @@
 #include "StaminaText.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

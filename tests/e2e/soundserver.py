@@ -124,10 +124,18 @@ class Ear(child.Service):
             return list(self.windows[start:end])
 
     def wait_for_sound(self, start, what):
-        """The index of the first audible window from `start` on."""
+        """The index of the window where the first audible sound from
+        `start` on begins. A sound seldom begins on a window's edge: the
+        window it begins in holds only its first few samples and may be
+        far quieter than the rest, so the sound begins at the first of the
+        not-silent windows that lead without a break up to its first
+        audible one."""
         def audible():
-            for offset, (peak, _) in enumerate(self.levels(start)):
+            levels = self.levels(start)
+            for offset, (peak, _) in enumerate(levels):
                 if peak >= AUDIBLE_DBFS:
+                    while offset > 0 and levels[offset - 1][0] > SILENT_DBFS:
+                        offset -= 1
                     return start + offset + 1  # never 0, so always true
             self.mark()
             return None

@@ -10,6 +10,7 @@
 #include "Platform.h"
 #include "Units.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,7 +47,40 @@ public:
         return std::make_unique<FormAccessible>(*this).release();
     }
 
+    // A window out of the way shows nothing, so it gives up its pixels (as
+    // much memory as its picture on the screen) until it shows something
+    // again: then all of it is painted afresh, whether the game brought it
+    // back or the desktop did, or a window that moved uncovered it.
+    void releasePixels()
+    {
+        QBackingStore *store = backingStore();
+        QWindow *window = windowHandle();
+        if (!store || !window || m_pixelsReleased)
+            return;
+        store->resize(QSize(0, 0));
+        m_pixelsReleased = true;
+        window->installEventFilter(this);
+    }
+
+    void paintReleasedPixels()
+    {
+        if (!m_pixelsReleased)
+            return;
+        m_pixelsReleased = false;
+        windowHandle()->removeEventFilter(this);
+        // Marked before Qt answers the exposure: it then repaints the
+        // whole window at its size instead of showing the empty store.
+        update();
+    }
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+            paintReleasedPixels();
+        return QWidget::eventFilter(watched, event);
+    }
+
     // Only the client area's size matters to the layout; a frame that
     // changes around it (a new decoration, a title bar the desktop adds
     // after the window was shown) leaves the controls where they are.
@@ -65,6 +99,7 @@ protected:
 
 private:
     Form &m_form;
+    bool m_pixelsReleased = false;
 };
 
 namespace {
@@ -298,9 +333,10 @@ void Form::putOutOfTheWay()
     if (m_platform.outOfTheWay() == OutOfTheWay::Hide) {
         m_hidden = true;
         m_widget->hide();
-        return;
+    } else {
+        m_widget->setWindowState(m_widget->windowState() | Qt::WindowMinimized);
     }
-    m_widget->setWindowState(m_widget->windowState() | Qt::WindowMinimized);
+    m_widget->releasePixels();
 }
 
 void Form::bringBack()
@@ -310,6 +346,7 @@ void Form::bringBack()
     m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();
+    m_widget->paintReleasedPixels();
 }
 
 WindowState Form::windowState() const

@@ -12,13 +12,16 @@
 #include "display/Timer.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -253,6 +256,65 @@ TEST_P(FormOutOfTheWay, MinimizedTakesTheWindowAwayAndNormalBringsItBack)
     EXPECT_EQ(form.windowState(), display::WindowState::Normal) << "showing a loaded window brings it back";
     EXPECT_TRUE(form.widget()->isVisible());
     EXPECT_EQ(form.loads, 1);
+}
+
+namespace {
+
+// The pixels the window holds for the screen; null when it holds none.
+QImage heldPixels(const display::Form &form)
+{
+    QBackingStore *store = form.widget()->backingStore();
+    const auto *pixels = store ? dynamic_cast<const QImage *>(store->paintDevice()) : nullptr;
+    return pixels ? pixels->copy() : QImage();
+}
+
+// Delivers what is posted (a repaint among it) until `done`; a repaint
+// that never comes leaves it false.
+bool deliverPostedUntil(const std::function<bool()> &done)
+{
+    for (int i = 0; i < 1000 && !done(); ++i)
+        QCoreApplication::processEvents();
+    return done();
+}
+
+} // namespace
+
+// A window out of the way shows nothing, so it holds no pixels for the
+// screen; shown again, by the game or by the desktop, it paints all of
+// them afresh.
+TEST_P(FormOutOfTheWay, AWindowOutOfTheWayHoldsNoPixelsAndPaintsThemAllWhenShownAgain)
+{
+    CountingSound sound;
+    display::Platform platform(sound, GetParam());
+    platform.clock().setTimersRunBySelf(false);
+    TestForm form(platform);
+    std::unique_ptr<display::PictureBox> red;
+    form.create = [&] {
+        red = std::make_unique<display::PictureBox>(
+            form, display::PictureBoxSettings{.left = 10, .top = 10, .width = 20, .height = 20, .backColor = Qt::red});
+    };
+    form.destroy = [&] { red.reset(); };
+    const auto paintedWhole = [&] {
+        const QImage held = heldPixels(form);
+        return held.size() == form.widget()->size() && held.pixel(15, 15) == qRgb(255, 0, 0);
+    };
+    form.show();
+    ASSERT_TRUE(deliverPostedUntil(paintedWhole)) << "the window was never painted";
+
+    form.setWindowState(display::WindowState::Minimized);
+    deliverPostedUntil([] { return false; });
+    EXPECT_TRUE(heldPixels(form).isNull()) << "out of the way, the window still holds its pixels";
+    form.setWindowState(display::WindowState::Normal);
+    EXPECT_TRUE(deliverPostedUntil(paintedWhole)) << "brought back by the game, the window was not painted whole";
+
+    if (GetParam() == display::OutOfTheWay::Minimize) {
+        // The desktop brings a minimised window back by showing it.
+        form.setWindowState(display::WindowState::Minimized);
+        ASSERT_TRUE(heldPixels(form).isNull());
+        QExposeEvent shown(QRegion(QRect(QPoint(0, 0), form.widget()->size())));
+        QCoreApplication::sendEvent(form.widget()->windowHandle(), &shown);
+        EXPECT_TRUE(deliverPostedUntil(paintedWhole)) << "shown by the desktop, the window was not painted whole";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, FormOutOfTheWay,

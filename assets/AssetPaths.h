@@ -11,16 +11,16 @@
 // sprite sets' frame counts and file suffix come from SpriteSetCounts.h, which
 // assets/CMakeLists.txt writes from the list it makes the resources from.
 //
-// Every picture is stored in a format that Qt decodes by itself (bitmap or
-// PNG), so showing one never loads an image-format plugin.
+// Every picture is a bitmap, which Qt decodes by itself: showing one never
+// loads an image-format plugin, nor the PNG library's code.
 namespace assets {
 
 // The program icon, one picture for each size the window asks for.
-inline constexpr const char *ProgramIcon32 = ":/pictures/icon32.png";
-inline constexpr const char *ProgramIcon16 = ":/pictures/icon16.png";
+inline constexpr const char *ProgramIcon32 = ":/pictures/icon32.bmp";
+inline constexpr const char *ProgramIcon16 = ":/pictures/icon16.bmp";
 inline constexpr const char *MenuBackdrop = ":/pictures/backdrop.bmp";
 inline constexpr const char *MenuCursor = ":/pictures/cursor.bmp";
-inline constexpr const char *PlayBackground = ":/pictures/background.png";
+inline constexpr const char *PlayBackground = ":/pictures/background.bmp";
 inline constexpr const char *PlayStrip = ":/pictures/strip.bmp";
 
 // Sprite set n of SpriteSetCount holds SpriteSetCounts[n] frames,

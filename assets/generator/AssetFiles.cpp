@@ -52,14 +52,14 @@ std::vector<QString> assetFilePaths()
 std::vector<AssetFile> renderAssetFiles()
 {
     std::vector<AssetFile> files;
-    files.push_back({inAssets(assets::ProgramIcon32), encodeIconPng(drawIcon(32))});
-    files.push_back({inAssets(assets::ProgramIcon16), encodeIconPng(drawIcon(16))});
+    files.push_back({inAssets(assets::ProgramIcon32), encodeIconBmp(drawIcon(32))});
+    files.push_back({inAssets(assets::ProgramIcon16), encodeIconBmp(drawIcon(16))});
     // Read at start-up, before the menu shows: plain rows decode fastest.
     files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop())});
     files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
     // Read when play opens, while the menu's window is still kept: decoded
     // as 8-bit indices, it never takes a 32-bit copy's memory.
-    files.push_back({inAssets(assets::PlayBackground), encodeIndexedPng(drawBackground())});
+    files.push_back({inAssets(assets::PlayBackground), encodeRle8Bmp(drawBackground())});
     files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});
     const auto sets = countedSpriteSets();
     for (size_t n = 0; n < sets.size(); ++n)

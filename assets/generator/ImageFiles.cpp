@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -100,6 +101,28 @@ void writeInfoHeader(ByteWriter &out, int width, int height, int bitCount, int c
     out.u32(3780);
     out.u32(static_cast<std::uint32_t>(coloursUsed));
     out.u32(0);
+}
+
+// The header of a bitmap with an alpha channel (BITMAPV4HEADER): 32-bit
+// pixels whose channels the masks name, alpha in the top byte, in sRGB.
+void writeAlphaInfoHeader(ByteWriter &out, int width, int height, std::uint32_t imageSize)
+{
+    out.u32(108);
+    out.u32(static_cast<std::uint32_t>(width));
+    out.u32(static_cast<std::uint32_t>(height));
+    out.u16(1);
+    out.u16(32);
+    out.u32(3); // BI_BITFIELDS: the masks below
+    out.u32(imageSize);
+    out.u32(3780); // 96 dpi in pixels per metre
+    out.u32(3780);
+    out.u32(0);
+    out.u32(0);
+    for (std::uint32_t mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
+        out.u32(mask);
+    out.u32(0x73524742u); // 'sRGB': the end points and gammas that follow are unused
+    for (int unused = 0; unused < 9 + 3; ++unused)
+        out.u32(0);
 }
 
 // One row of indices in RLE8: runs of two or more equal pixels go as
@@ -229,41 +252,27 @@ QByteArray encodePng(const QImage &image)
     return bytes;
 }
 
-QByteArray encodeIndexedPng(const QImage &image)
-{
-    const Indexed pic = toIndexed(image, 256);
-    QImage indexed(pic.width, pic.height, QImage::Format_Indexed8);
-    indexed.setColorTable(QList<QRgb>(pic.palette.begin(), pic.palette.end()));
-    for (int y = 0; y < pic.height; ++y)
-        std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
-                    indexed.scanLine(y));
-    return encodePng(indexed);
-}
-
-QByteArray encodeIconPng(const QImage &source)
+QByteArray encodeIconBmp(const QImage &source)
 {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    // Entry 0 is the transparent one; the opaque colours follow by value.
-    std::map<QRgb, int> colours;
+    std::set<QRgb> opaque;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 0)
-                colours.emplace(image.pixel(x, y) | 0xff000000u, 0);
-    if (colours.size() > 16)
+                opaque.insert(image.pixel(x, y) | 0xff000000u);
+    if (opaque.size() > 16)
         throw std::runtime_error("icon image uses more than 16 colours");
-    QList<QRgb> table{qRgba(0, 0, 0, 0)};
-    for (auto &[rgb, index] : colours) {
-        index = static_cast<int>(table.size());
-        table.push_back(rgb);
-    }
-    QImage indexed(image.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(table);
-    for (int y = 0; y < image.height(); ++y)
+    const auto dataSize = static_cast<std::uint32_t>(4 * image.width() * image.height());
+    const std::uint32_t offset = 14 + 108;
+    ByteWriter out;
+    writeBitmapFileHeader(out, offset + dataSize, offset);
+    writeAlphaInfoHeader(out, image.width(), image.height(), dataSize);
+    for (int y = image.height() - 1; y >= 0; --y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            indexed.setPixel(x, y, qAlpha(p) != 0 ? static_cast<uint>(colours.at(p | 0xff000000u)) : 0u);
+            out.u32(qAlpha(p) != 0 ? p | 0xff000000u : 0u); // B, G, R, A
         }
-    return encodePng(indexed);
+    return out.data();
 }
 
 } // namespace assetgen

@@ -4,12 +4,12 @@
 #include <QByteArray>
 #include <QImage>
 
-// Encoders for the file formats the game's pictures are stored in, bitmaps
-// and PNGs, which Qt decodes by itself without an image-format plugin. Each
-// one writes
-// the same bytes for the same pixels, so the committed pictures can be
-// regenerated exactly. All of them keep pixels opaque except the icon's,
-// whose transparency is taken from the alpha channel.
+// Encoders for the file formats of the pictures: bitmaps, which the game
+// reads, and PNGs, which the desktop's icon themes take. Qt decodes both by
+// itself without an image-format plugin. Each one writes the same bytes for
+// the same pixels, so the committed pictures can be regenerated exactly.
+// All of them keep pixels opaque except the icons', whose transparency is
+// taken from the alpha channel.
 namespace assetgen {
 
 // An 8-bit bitmap, run-length encoded (BI_RLE8), with a 256-entry palette
@@ -29,14 +29,9 @@ QByteArray encodeRgb24Bmp(const QImage &image);
 // (with a transparency entry where the palette has one).
 QByteArray encodePng(const QImage &image);
 
-// A PNG over a palette made from the picture's own colours, which must be
-// at most 256: Qt decodes it straight into 8-bit indices, a quarter of the
-// memory a 24-bit PNG needs while it is being read.
-QByteArray encodeIndexedPng(const QImage &image);
-
-// An icon picture as a PNG over a palette of at most 16 opaque colours and
-// one transparent entry: a pixel whose alpha is 0 is transparent, every
+// An icon picture as a 32-bit bitmap with an alpha channel, of at most 16
+// opaque colours: a pixel whose alpha is 0 is transparent (and black), every
 // other pixel opaque, as an icon's mask has it.
-QByteArray encodeIconPng(const QImage &image);
+QByteArray encodeIconBmp(const QImage &image);
 
 } // namespace assetgen

@@ -93,12 +93,12 @@ TEST(Encoders, RefuseMoreColoursThanThePaletteHolds)
     const QImage tooMany = noise(64, 64, 256); // 256 noise colours plus white
     EXPECT_THROW(assetgen::encodeRle8Bmp(tooMany), std::runtime_error);
     EXPECT_THROW(assetgen::encodeIndexed8Bmp(tooMany), std::runtime_error);
-    EXPECT_THROW(assetgen::encodeIconPng(noise(16, 16, 16)), std::runtime_error); // 16 plus white
+    EXPECT_THROW(assetgen::encodeIconBmp(noise(16, 16, 16)), std::runtime_error); // 16 plus white
 }
 
 // The icon keeps its colours where alpha is not 0 and is transparent where
 // it is, whatever colour the transparent pixels had.
-TEST(Encoders, IconPngKeepsColoursAndTransparency)
+TEST(Encoders, IconBmpKeepsColoursAndTransparency)
 {
     QImage image = pixelgrid::imageFromGrid(Tiny).convertToFormat(QImage::Format_ARGB32);
     QImage expected = image;
@@ -108,7 +108,7 @@ TEST(Encoders, IconPngKeepsColoursAndTransparency)
     }
     image.setPixel(1, 1, qRgba(0, 0, 255, 128)); // half transparent counts as opaque
     expected.setPixel(1, 1, qRgb(0, 0, 255));
-    const QImage decoded = decode(assetgen::encodeIconPng(image));
+    const QImage decoded = decode(assetgen::encodeIconBmp(image));
     ASSERT_TRUE(decoded.hasAlphaChannel());
     EXPECT_EQ(decoded.convertToFormat(QImage::Format_ARGB32), expected);
 }

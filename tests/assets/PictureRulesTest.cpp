@@ -33,11 +33,11 @@ struct PictureCase
 };
 
 const PictureCase PictureCases[] = {
-    {"Icon32", assets::ProgramIcon32, {32, 32}, "png"},
-    {"Icon16", assets::ProgramIcon16, {16, 16}, "png"},
+    {"Icon32", assets::ProgramIcon32, {32, 32}, "bmp"},
+    {"Icon16", assets::ProgramIcon16, {16, 16}, "bmp"},
     {"Backdrop", assets::MenuBackdrop, {370, 448}, "bmp"},
     {"Cursor", assets::MenuCursor, {87, 76}, "bmp"},
-    {"Background", assets::PlayBackground, {640, 480}, "png"},
+    {"Background", assets::PlayBackground, {640, 480}, "bmp"},
     {"Strip", assets::PlayStrip, {18, 89}, "bmp"},
 };
 
@@ -73,36 +73,26 @@ TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
     EXPECT_EQ(strip.compression, 0);
 }
 
-// A PNG's header: colour type 2 is RGB, 3 a palette.
-struct PngHeader
-{
-    int bitDepth = 0;
-    int colourType = -1;
-};
-
-PngHeader pngHeader(const QByteArray &bytes)
-{
-    if (bytes.size() < 33 || !bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR")
-        return {};
-    return {static_cast<unsigned char>(bytes.at(24)), static_cast<unsigned char>(bytes.at(25))};
-}
-
 // The background is read when play opens, beside everything the menu
 // holds: over a palette, Qt decodes it straight into 8-bit indices and
-// never makes the 32-bit copy a 24-bit PNG needs.
-TEST(StoredFormats, BackgroundIsAPalettePngReadAsIndices)
+// never makes a 32-bit copy. Run-length encoded, its stone blocks and
+// plain light areas take a few runs a row.
+TEST(StoredFormats, BackgroundIsAnEightBitBitmapReadAsIndices)
 {
-    const PngHeader header = pngHeader(pixelstats::resourceBytes(assets::PlayBackground));
-    EXPECT_EQ(header.colourType, 3);
-    EXPECT_EQ(header.bitDepth, 8);
-    QImageReader reader(assets::PlayBackground, "png");
+    const QByteArray bytes = pixelstats::resourceBytes(assets::PlayBackground);
+    const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(bytes);
+    EXPECT_EQ(header.bitsPerPixel, 8);
+    EXPECT_EQ(header.compression, 1);
+    EXPECT_LT(bytes.size(), 640 * 480 / 4);
+    QImageReader reader(assets::PlayBackground, "bmp");
     reader.setAutoDetectImageFormat(false); // as the game reads it: no plugin
-    EXPECT_EQ(reader.imageFormat(), QImage::Format_Indexed8);
+    EXPECT_EQ(reader.read().format(), QImage::Format_Indexed8);
 }
 
-// Qt decodes bitmaps and PNGs by itself; any other format would load an
-// image-format plugin when the picture is first shown, which costs start-up
-// time and memory.
+// Qt decodes bitmaps by itself; most other formats would load an
+// image-format plugin when the picture is first shown, and even a PNG
+// brings the PNG library's code into memory: both cost start-up time and
+// memory.
 TEST(StoredFormats, NoPictureNeedsAnImageFormatPlugin)
 {
     std::vector<std::string> paths = {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop,
@@ -118,15 +108,15 @@ TEST(StoredFormats, NoPictureNeedsAnImageFormatPlugin)
     EXPECT_FALSE(maps.readAll().contains("/imageformats/")) << "an image-format plugin was loaded";
 }
 
-// Each size of the icon is a palette of at most 16 opaque colours and one
-// transparent entry, the icon's mask: transparent corners round a white
+// Each size of the icon has at most 16 opaque colours and an alpha channel
+// that is all or nothing, the icon's mask: transparent corners round a white
 // bolt.
 TEST(ProgramIcon, EachSizeHasSixteenColoursAndTransparency)
 {
     for (const auto &[path, size] : {std::pair{assets::ProgramIcon32, 32}, std::pair{assets::ProgramIcon16, 16}}) {
-        const QByteArray bytes = pixelstats::resourceBytes(path);
-        EXPECT_EQ(pngHeader(bytes).colourType, 3) << path;
-        EXPECT_TRUE(bytes.contains("tRNS")) << path << " has no transparency";
+        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
+        EXPECT_EQ(header.bitsPerPixel, 32) << path;
+        EXPECT_EQ(header.compression, 3) << path << " names no channel masks, so no alpha";
         const QImage image = QImageReader(path).read();
         ASSERT_EQ(image.size(), QSize(size, size)) << path;
         ASSERT_TRUE(image.hasAlphaChannel()) << path;

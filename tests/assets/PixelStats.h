@@ -77,7 +77,7 @@ inline std::uint32_t littleEndian(const QByteArray &bytes, int at, int size)
 struct BitmapHeader
 {
     int bitsPerPixel = 0;
-    int compression = -1; // 0 none, 1 RLE8
+    int compression = -1; // 0 none, 1 RLE8, 3 channel masks
 };
 
 inline BitmapHeader bitmapHeader(const QByteArray &bytes)

@@ -33,22 +33,23 @@ int pooledThreads()
 // the wrong place shows.
 QImage numbered(QSize size, QImage::Format format)
 {
+    if (format == QImage::Format_Indexed8) {
+        // At most 256 colours, as an 8-bit picture holds.
+        QImage indexed(size, QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (int i = 0; i < 256; ++i)
+            table.push_back(qRgb(i, 255 - i, (i * 7) % 256));
+        indexed.setColorTable(table);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                indexed.setPixel(x, y, static_cast<uint>((x + 3 * y) % 256));
+        return indexed;
+    }
     QImage rgb(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             rgb.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256 + 16 * (y / 256)) % 256));
-    if (format != QImage::Format_Indexed8)
-        return rgb;
-    // At most 256 colours, as an 8-bit picture holds.
-    QImage indexed(size, QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (int i = 0; i < 256; ++i)
-        table.push_back(qRgb(i, 255 - i, (i * 7) % 256));
-    indexed.setColorTable(table);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            indexed.setPixel(x, y, static_cast<uint>((x + 3 * y) % 256));
-    return indexed;
+    return rgb;
 }
 
 struct BandCase

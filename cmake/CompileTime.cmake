@@ -46,8 +46,8 @@ option(HOPSEL_PRECOMPILED_HEADERS "Precompile the Qt, GoogleTest and standard he
 # it include themselves.
 set(HOPSEL_PCH_STANDARD <algorithm> <functional> <memory> <optional> <sstream> <string> <vector>)
 set(HOPSEL_PCH_GUI <QByteArray> <QColor> <QImage> <QPainter> <QString> ${HOPSEL_PCH_STANDARD})
-set(HOPSEL_PCH_WIDGETS <QApplication> <QWidget> <QImage> <QPainter> <QTimer> <QKeyEvent> <QEvent>
-  <QCoreApplication> <QByteArray> <QColor> <QString> ${HOPSEL_PCH_STANDARD})
+set(HOPSEL_PCH_WIDGETS <QApplication> <QWidget> <QTimer> <QKeyEvent> <QEvent> <QCoreApplication>
+  ${HOPSEL_PCH_GUI})
 
 # hopsel_precompile(TARGET HEADER...): TARGET precompiles these headers.
 function(hopsel_precompile target)

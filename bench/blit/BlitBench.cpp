@@ -2,8 +2,8 @@
 // DrawSpriteAt of a 34 x 41 sprite on a 320 x 240 picture surface, against a
 // plain QPainter copy of the same sprite (the baseline): inside the surface,
 // at a corner where wrap-around adds two copies, and wholly clipped away.
-#include "SurfacePool.h"
 #include "blit/DirectDraw.h"
+#include "support/SurfacePool.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,7 +6,7 @@
 //
 // Exit status: 0 when every benchmark ran, 1 for an unknown option or a
 // benchmark that reported an error. No time is ever judged.
-#include "RatioReporter.h"
+#include "support/RatioReporter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RatioReporter.h"
+#include "support/RatioReporter.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "startup/Messages.h"
+#include "app/startup/Messages.h"
 
 #include <QString>
 #include <QStringList>

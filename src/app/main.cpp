@@ -15,22 +15,22 @@
 // or an error that left one of the game's handlers. A recording that could
 // not be completed ends the game with status 1 too. A normal run prints
 // nothing.
-#include "Driver.h"
-#include "Options.h"
-#include "ErrorLimit.h"
-#include "Game.h"
-#include "PlayBack.h"
-#include "Recorder.h"
-#include "RecordingCheck.h"
-#include "RecordingFile.h"
-#include "ShownText.h"
-#include "display/GamePad.h"
-#include "display/Platform.h"
-#include "startup/FailureRoute.h"
-#include "startup/GuardedApplication.h"
-#include "startup/Messages.h"
-#include "startup/StdioStream.h"
-#include "startup/WindowSystem.h"
+#include "app/Options.h"
+#include "app/game/Game.h"
+#include "app/playback/ErrorLimit.h"
+#include "app/playback/PlayBack.h"
+#include "app/playback/RecordingCheck.h"
+#include "app/record/Recorder.h"
+#include "app/record/RecordingFile.h"
+#include "app/replay/Driver.h"
+#include "app/script/ShownText.h"
+#include "app/startup/FailureRoute.h"
+#include "app/startup/GuardedApplication.h"
+#include "app/startup/Messages.h"
+#include "app/startup/StdioStream.h"
+#include "app/startup/WindowSystem.h"
+#include "display/pads/GamePad.h"
+#include "display/windows/Platform.h"
 
 #include <QDateTime>
 #include <QFileInfo>

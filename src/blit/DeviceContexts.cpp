@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DeviceContexts.h"
+#include "blit/DeviceContexts.h"
 
-#include "display/PictureBox.h"
+#include "display/controls/PictureBox.h"
 
 #include <QRect>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "DirectDraw.h"
+#include "blit/DirectDraw.h"
 
-#include "DeviceContexts.h"
-#include "OverflowError.h"
+#include "blit/DeviceContexts.h"
+#include "blit/OverflowError.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "Window.h"
+#include "menu/Window.h"
 
 #include "AssetPaths.h"
-#include "display/DisplayError.h"
-#include "display/EntryList.h"
-#include "display/ImageControl.h"
-#include "display/KeyCodes.h"
-#include "display/Platform.h"
-#include "display/Sound.h"
+#include "display/controls/EntryList.h"
+#include "display/controls/ImageControl.h"
+#include "display/core/DisplayError.h"
+#include "display/core/KeyCodes.h"
+#include "display/sound/Sound.h"
+#include "display/windows/Platform.h"
 #include "play/Level.h"
 
 namespace menu {

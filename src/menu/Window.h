@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/Form.h"
+#include "display/windows/Form.h"
 
 #include <cstdint>
 #include <memory>

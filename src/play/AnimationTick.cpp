@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "AnimationTick.h"
+#include "play/AnimationTick.h"
 
-#include "SpriteSet.h"
+#include "play/SpriteSet.h"
 
 namespace play {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "KeyboardControl.h"
+#include "play/KeyboardControl.h"
 
-#include "display/KeyCodes.h"
+#include "display/core/KeyCodes.h"
 
 namespace play {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LevelState.h"
+#include "play/LevelState.h"
 
 namespace play {
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "Level.h"
+#include "play/Level.h"
 
-#include "AnimationTick.h"
-#include "KeyboardControl.h"
-#include "Physics.h"
-#include "PlayfieldRedraw.h"
-#include "StartUp.h"
 #include "AssetPaths.h"
-#include "display/DisplayError.h"
-#include "display/ImageList.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/DisplayError.h"
+#include "display/pictures/ImageList.h"
+#include "display/windows/Timer.h"
+#include "play/AnimationTick.h"
+#include "play/KeyboardControl.h"
+#include "play/Physics.h"
+#include "play/PlayfieldRedraw.h"
+#include "play/StartUp.h"
 
 #include <QColor>
 

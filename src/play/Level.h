@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LevelState.h"
-#include "SharedState.h"
-#include "display/Form.h"
+#include "display/windows/Form.h"
+#include "play/LevelState.h"
+#include "play/SharedState.h"
 
 #include <functional>
 #include <memory>

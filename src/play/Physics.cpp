@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Physics.h"
+#include "play/Physics.h"
 
-#include "StaminaText.h"
-#include "display/Form.h"
-#include "display/PictureBox.h"
+#include "display/controls/PictureBox.h"
+#include "display/windows/Form.h"
+#include "play/StaminaText.h"
 
 #include <cmath>
 

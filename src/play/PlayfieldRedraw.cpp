@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "PlayfieldRedraw.h"
+#include "play/PlayfieldRedraw.h"
 
-#include "SpriteSet.h"
-#include "display/DisplayError.h"
-#include "display/ImageList.h"
-#include "display/PictureBox.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/DisplayError.h"
+#include "display/pictures/ImageList.h"
+#include "play/SpriteSet.h"
 
 namespace play {
 

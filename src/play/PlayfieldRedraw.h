@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SharedState.h"
+#include "play/SharedState.h"
 
 namespace display {
 class ImageListArray;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "SpriteSet.h"
+#include "play/SpriteSet.h"
 
-#include "display/DisplayError.h"
+#include "display/core/DisplayError.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/ImageList.h"
+#include "display/pictures/ImageList.h"
 
 namespace play {
 

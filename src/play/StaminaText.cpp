@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StaminaText.h"
+#include "play/StaminaText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StartUp.h"
+#include "play/StartUp.h"
 
 namespace play {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LevelState.h"
-#include "SharedState.h"
+#include "play/LevelState.h"
+#include "play/SharedState.h"
 
 namespace play {
 

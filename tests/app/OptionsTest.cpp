@@ -2,8 +2,8 @@
 // The game's two options from outside: a recording that cannot be made,
 // and a play-back of a script that is not a valid recording, each end with
 // one line a line wrong and status 1 before any window opens.
-#include "CaseNames.h"
-#include "ProgramRun.h"
+#include "support/CaseNames.h"
+#include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // The generator's own encoders: what they write decodes back to exactly the
 // pixels they were given, including the cases small sprites never reach
 // (long runs, odd literal stretches, odd row widths).
-#include "CaseNames.h"
 #include "ImageFiles.h"
-#include "PixelGrid.h"
+#include "support/CaseNames.h"
+#include "support/PixelGrid.h"
 
 #include <QBuffer>
 #include <QImageReader>

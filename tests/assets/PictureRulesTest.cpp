@@ -3,9 +3,9 @@
 // their sizes and in their formats, and laid out so the menu cursor only ever
 // covers white and the playfield stays light.
 #include "AssetPaths.h"
-#include "CaseNames.h"
-#include "PixelStats.h"
-#include "display/Picture.h"
+#include "assets/PixelStats.h"
+#include "display/pictures/Picture.h"
+#include "support/CaseNames.h"
 
 #include <QFile>
 #include <QImageReader>

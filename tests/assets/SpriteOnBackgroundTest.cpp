@@ -5,8 +5,8 @@
 // embedded frames onto the embedded background the way the redraw does and
 // measure how far the figure's colours move.
 #include "AssetPaths.h"
-#include "PixelStats.h"
-#include "display/Picture.h"
+#include "assets/PixelStats.h"
+#include "display/pictures/Picture.h"
 
 #include <QImageReader>
 #include <gtest/gtest.h>

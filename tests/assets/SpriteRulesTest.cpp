@@ -3,9 +3,9 @@
 // program: the frames the image lists load, in their order and sizes, with a
 // pure white surround that the SRCAND redraw makes vanish.
 #include "AssetPaths.h"
-#include "CaseNames.h"
-#include "PixelStats.h"
-#include "display/ImageList.h"
+#include "assets/PixelStats.h"
+#include "display/pictures/ImageList.h"
+#include "support/CaseNames.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -2,10 +2,10 @@
 // ClippedTransparentBlt on memory surfaces: the one cut per axis, far edge
 // first, clipping switched off by a zero size, and the overflow checks.
 // Every case runs along both axes.
-#include "CaseNames.h"
-#include "SpriteLines.h"
 #include "blit/DirectDraw.h"
 #include "blit/OverflowError.h"
+#include "blit/SpriteLines.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

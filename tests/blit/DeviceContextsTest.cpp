@@ -2,10 +2,10 @@
 // Surfaces by handle and TransparentBlt between them, on their own: the
 // colour key, clipping at the destination, copies within one surface, and
 // the requests that fail.
-#include "CaseNames.h"
-#include "SpriteLines.h"
-#include "SurfaceFixture.h"
-#include "SurfacePool.h"
+#include "blit/SpriteLines.h"
+#include "support/CaseNames.h"
+#include "support/SurfaceFixture.h"
+#include "support/SurfacePool.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -2,10 +2,10 @@
 // DrawSpriteAt on memory surfaces: the anchor, the wrap flag tested bit by
 // bit, the copies along one axis each and their order, and what an overflow
 // leaves behind. The line cases run along both axes.
-#include "CaseNames.h"
-#include "SpriteLines.h"
 #include "blit/DirectDraw.h"
 #include "blit/OverflowError.h"
+#include "blit/SpriteLines.h"
+#include "support/CaseNames.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CaseNames.h"
-#include "PixelGrid.h"
-#include "SurfacePool.h"
+#include "support/CaseNames.h"
+#include "support/PixelGrid.h"
+#include "support/SurfacePool.h"
 
 #include <QImage>
 #include <limits>

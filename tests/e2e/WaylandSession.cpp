@@ -15,8 +15,8 @@
 //
 // Each other line is answered with "done" once handled; what the compositor
 // then shows is for the test to see. The exit status is the game's own.
-#include "Game.h"
-#include "display/Platform.h"
+#include "app/game/Game.h"
+#include "display/windows/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 

@@ -8,16 +8,16 @@
 //
 // `export` and `screenshot` lines are skipped: they write wherever the
 // script says.
-#include "FuzzReplay.h"
+#include "fuzz/FuzzReplay.h"
 
-#include "Command.h"
-#include "Driver.h"
-#include "Invariants.h"
-#include "PlayBackClock.h"
-#include "RecordedEvents.h"
-#include "RecordingCheck.h"
-#include "ScriptReader.h"
-#include "startup/Messages.h"
+#include "app/playback/PlayBackClock.h"
+#include "app/playback/RecordedEvents.h"
+#include "app/playback/RecordingCheck.h"
+#include "app/replay/Driver.h"
+#include "app/script/Command.h"
+#include "app/script/ScriptReader.h"
+#include "app/startup/Messages.h"
+#include "support/Invariants.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // named on the command line, and every file in each folder named there
 // but notes (.md).
 // A script that breaks an invariant ends the run (see FuzzReplay.cpp).
-#include "FuzzReplay.h"
+#include "fuzz/FuzzReplay.h"
 
 #include <algorithm>
 #include <filesystem>

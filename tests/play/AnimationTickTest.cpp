@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The animation tick: frames loop in the running set and turn at both ends
 // in the others; the stamina recovers after the redraw.
-#include "CaseNames.h"
-#include "PlayExpectations.h"
-#include "PlayFixture.h"
+#include "play/PlayFixture.h"
+#include "support/CaseNames.h"
+#include "support/PlayExpectations.h"
 
 #include <gtest/gtest.h>
 

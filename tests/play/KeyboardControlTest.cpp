@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Keys change only speeds and stamina: Left and Right push, Up jumps while
 // the stamina lasts.
-#include "CaseNames.h"
-#include "display/KeyCodes.h"
+#include "display/core/KeyCodes.h"
 #include "play/AnimationTick.h"
 #include "play/KeyboardControl.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

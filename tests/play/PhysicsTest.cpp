@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The physics tick on a real playfield: gravity, landing, the choice of the
 // animation set, the edges and the drag, tick by tick.
-#include "CaseNames.h"
-#include "PlayExpectations.h"
-#include "PlayFixture.h"
-#include "PlayInvariants.h"
-#include "display/KeyCodes.h"
+#include "display/core/KeyCodes.h"
+#include "play/PlayFixture.h"
+#include "support/CaseNames.h"
+#include "support/PlayExpectations.h"
+#include "support/PlayInvariants.h"
 
 #include <gtest/gtest.h>
 

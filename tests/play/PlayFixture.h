@@ -2,15 +2,15 @@
 #pragma once
 
 #include "AssetPaths.h"
-#include "PlayExpectations.h"
-#include "SurfaceFixture.h"
-#include "display/ImageList.h"
+#include "display/pictures/ImageList.h"
 #include "play/AnimationTick.h"
 #include "play/KeyboardControl.h"
 #include "play/LevelState.h"
 #include "play/Physics.h"
 #include "play/PlayfieldRedraw.h"
 #include "play/SharedState.h"
+#include "support/PlayExpectations.h"
+#include "support/SurfaceFixture.h"
 
 #include <iterator>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The sprite redraw on a real surface: what it repairs, what it records and
 // how the frame combines with the background, read back pixel by pixel.
-#include "PaintCount.h"
-#include "PlayFixture.h"
+#include "play/PlayFixture.h"
+#include "support/PaintCount.h"
 
 #include <gtest/gtest.h>
 

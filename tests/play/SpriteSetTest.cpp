@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Picking a sprite set and a frame by the play state's numbers: rounding,
 // and the error that names what is missing.
-#include "CaseNames.h"
-#include "PlayFixture.h"
-#include "display/DisplayError.h"
+#include "display/core/DisplayError.h"
+#include "play/PlayFixture.h"
 #include "play/SpriteSet.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 // the end of the first tenth of the run and the end of the last.
 //
 // Exit status 0 when all holds; otherwise what broke is on standard error.
-#include "Driver.h"
-#include "Invariants.h"
-#include "startup/Messages.h"
+#include "app/replay/Driver.h"
+#include "app/startup/Messages.h"
+#include "support/Invariants.h"
 
 #include <QApplication>
 #include <array>

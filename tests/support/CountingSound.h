@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/Sound.h"
+#include "display/sound/Sound.h"
 
 // A sound that only counts its beeps, for a Platform under test:
 //   CountingSound sound;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/EventObserver.h"
-#include "display/Form.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
+#include "display/controls/PictureBox.h"
+#include "display/windows/EventObserver.h"
+#include "display/windows/Form.h"
+#include "display/windows/Timer.h"
 
 #include <string>
 #include <vector>

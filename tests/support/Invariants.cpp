@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Invariants.h"
+#include "support/Invariants.h"
 
-#include "Driver.h"
-#include "PlayExpectations.h"
-#include "PlayInvariants.h"
+#include "app/replay/Driver.h"
+#include "support/PlayExpectations.h"
+#include "support/PlayInvariants.h"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Command.h"
-#include "StateLine.h"
+#include "app/script/Command.h"
+#include "app/script/StateLine.h"
 
 #include <string>
 

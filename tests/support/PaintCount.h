@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/EventObserver.h"
-#include "display/Platform.h"
+#include "display/windows/EventObserver.h"
+#include "display/windows/Platform.h"
 
 // Counts the PaintPicture calls that changed a surface's buffer, as the
 // platform's observer hears of them, while it lives.

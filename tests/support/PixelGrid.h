@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/Picture.h"
+#include "display/pictures/Picture.h"
 
 #include <QImage>
 #include <map>

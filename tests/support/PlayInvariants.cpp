@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "PlayInvariants.h"
+#include "support/PlayInvariants.h"
 
 #include "AssetPaths.h"
-#include "PlayExpectations.h"
+#include "support/PlayExpectations.h"
 
 namespace invariants {
 

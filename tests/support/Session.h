@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Driver.h"
-#include "StateLine.h"
+#include "app/replay/Driver.h"
+#include "app/script/StateLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/Form.h"
-#include "display/Platform.h"
+#include "display/windows/Form.h"
+#include "display/windows/Platform.h"
 
 #include <functional>
 

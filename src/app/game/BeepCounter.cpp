@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BeepCounter.h"
+#include "app/game/BeepCounter.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/DesktopSound.h"
+#include "display/sound/DesktopSound.h"
 
 namespace app {
 

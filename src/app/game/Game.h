@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BeepCounter.h"
-#include "display/Platform.h"
+#include "app/game/BeepCounter.h"
+#include "display/windows/Platform.h"
 #include "play/SharedState.h"
 
 #include <memory>

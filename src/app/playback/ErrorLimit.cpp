@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ErrorLimit.h"
+#include "app/playback/ErrorLimit.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PlayBack.h"
+#include "app/playback/PlayBack.h"
 
-#include "Driver.h"
+#include "app/replay/Driver.h"
 #include "menu/Window.h"
 
 #include <QApplication>

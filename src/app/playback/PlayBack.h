@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PlayBackClock.h"
-#include "RecordedEvents.h"
+#include "app/playback/PlayBackClock.h"
+#include "app/playback/RecordedEvents.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PlayBackClock.h"
+#include "app/playback/PlayBackClock.h"
 
-#include "display/TickSchedule.h"
+#include "display/windows/TickSchedule.h"
 
 #include <algorithm>
 

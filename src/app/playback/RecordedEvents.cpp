@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "RecordedEvents.h"
+#include "app/playback/RecordedEvents.h"
 
-#include "RecordingCheck.h"
+#include "app/playback/RecordingCheck.h"
 
 namespace replay {
 

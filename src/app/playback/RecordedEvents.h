@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Command.h"
-#include "ScriptReader.h"
+#include "app/script/Command.h"
+#include "app/script/ScriptReader.h"
 
 #include <istream>
 #include <optional>

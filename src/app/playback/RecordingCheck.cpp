@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RecordingCheck.h"
+#include "app/playback/RecordingCheck.h"
 
 namespace replay {
 

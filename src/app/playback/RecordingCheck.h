@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ScriptReader.h"
+#include "app/script/ScriptReader.h"
 
 #include <istream>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Recorder.h"
+#include "app/record/Recorder.h"
 
-#include "Game.h"
-#include "display/Platform.h"
+#include "app/game/Game.h"
+#include "display/windows/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Command.h"
-#include "LineSink.h"
-#include "StateWatch.h"
-#include "display/EventObserver.h"
+#include "app/record/LineSink.h"
+#include "app/script/Command.h"
+#include "app/script/StateWatch.h"
+#include "display/windows/EventObserver.h"
 
 #include <QObject>
 #include <functional>

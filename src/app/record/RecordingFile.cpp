@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "RecordingFile.h"
+#include "app/record/RecordingFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "LineSink.h"
+#include "app/record/LineSink.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "Driver.h"
+#include "app/replay/Driver.h"
 
-#include "KeyStroke.h"
-#include "PictureExport.h"
-#include "display/ImageControl.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
+#include "app/replay/KeyStroke.h"
+#include "app/replay/PictureExport.h"
+#include "display/controls/ImageControl.h"
+#include "display/controls/PictureBox.h"
+#include "display/windows/Timer.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Command.h"
-#include "Game.h"
-#include "ScriptReader.h"
-#include "StateLine.h"
-#include "StateWatch.h"
+#include "app/game/Game.h"
+#include "app/script/Command.h"
+#include "app/script/ScriptReader.h"
+#include "app/script/StateLine.h"
+#include "app/script/StateWatch.h"
 #include "play/SharedState.h"
 
 #include <iosfwd>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "KeyStroke.h"
+#include "app/replay/KeyStroke.h"
 
-#include "display/KeyCodes.h"
+#include "display/core/KeyCodes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

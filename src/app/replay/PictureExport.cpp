@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "PictureExport.h"
+#include "app/replay/PictureExport.h"
 
 #include "AssetPaths.h"
-#include "display/DisplayError.h"
-#include "display/ImageControl.h"
-#include "display/ImageList.h"
-#include "display/Picture.h"
-#include "display/PictureBox.h"
+#include "display/controls/ImageControl.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/DisplayError.h"
+#include "display/pictures/ImageList.h"
+#include "display/pictures/Picture.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 

@@ -4,10 +4,10 @@
 //
 // Standard error carries only "error: ..." lines: Qt's own notes come only
 // with HOPSEL_QT_MESSAGES=1.
-#include "Driver.h"
-#include "startup/FailureRoute.h"
-#include "startup/GuardedApplication.h"
-#include "startup/Messages.h"
+#include "app/replay/Driver.h"
+#include "app/startup/FailureRoute.h"
+#include "app/startup/GuardedApplication.h"
+#include "app/startup/Messages.h"
 
 #include <exception>
 #include <iostream>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Command.h"
+#include "app/script/Command.h"
 
-#include "ShownText.h"
-#include "ReadNumber.h"
+#include "app/script/ReadNumber.h"
+#include "app/script/ShownText.h"
 
 #include <QByteArray>
 #include <QString>

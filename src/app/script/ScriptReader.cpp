@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ScriptReader.h"
+#include "app/script/ScriptReader.h"
 
-#include "ShownText.h"
-#include "ReadNumber.h"
+#include "app/script/ReadNumber.h"
+#include "app/script/ShownText.h"
 
 #include <vector>
 

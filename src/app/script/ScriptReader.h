@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Command.h"
+#include "app/script/Command.h"
 
 #include <array>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ShownText.h"
+#include "app/script/ShownText.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "StateLine.h"
+#include "app/script/StateLine.h"
 
-#include "ReadNumber.h"
+#include "app/script/ReadNumber.h"
 
 #include <algorithm>
 #include <charconv>

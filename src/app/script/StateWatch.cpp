@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "StateWatch.h"
+#include "app/script/StateWatch.h"
 
-#include "display/ImageControl.h"
-#include "display/PictureBox.h"
+#include "display/controls/ImageControl.h"
+#include "display/controls/PictureBox.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 #include "play/SharedState.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "StateLine.h"
-#include "display/EventObserver.h"
+#include "app/script/StateLine.h"
+#include "display/windows/EventObserver.h"
 
 namespace menu {
 class Window;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "GuardedApplication.h"
-#include "Messages.h"
+#include "app/startup/GuardedApplication.h"
+#include "app/startup/Messages.h"
 
 #include <string>
 

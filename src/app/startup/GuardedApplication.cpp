@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "GuardedApplication.h"
+#include "app/startup/GuardedApplication.h"
 
 #include <QEvent>
 #include <QMetaEnum>

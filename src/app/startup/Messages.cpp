@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Messages.h"
+#include "app/startup/Messages.h"
 
-#include "WindowSystem.h"
-#include "display/DisplayError.h"
+#include "app/startup/WindowSystem.h"
+#include "display/core/DisplayError.h"
 
 #include <QCoreApplication>
 #include <cstdio>

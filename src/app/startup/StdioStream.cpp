@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StdioStream.h"
+#include "app/startup/StdioStream.h"
 
 namespace app {
 

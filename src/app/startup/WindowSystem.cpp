@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "WindowSystem.h"
+#include "app/startup/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "AccessibleSource.h"
+#include "display/access/AccessibleSource.h"
 
 #include <QAccessible>
 #include <QObject>

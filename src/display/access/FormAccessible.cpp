@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "FormAccessible.h"
+#include "display/access/FormAccessible.h"
 
 #include <QWidget>
 

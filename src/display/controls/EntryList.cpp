@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "EntryList.h"
+#include "display/controls/EntryList.h"
 
-#include "AccessibleSource.h"
-#include "DisplayError.h"
-#include "EntryListAccessible.h"
-#include "Form.h"
+#include "display/access/AccessibleSource.h"
+#include "display/access/EntryListAccessible.h"
+#include "display/core/DisplayError.h"
+#include "display/windows/Form.h"
 
 #include <QAccessible>
 #include <QEvent>

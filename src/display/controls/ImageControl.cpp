@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ImageControl.h"
+#include "display/controls/ImageControl.h"
 
-#include "BandedPaint.h"
-#include "Form.h"
-#include "Units.h"
+#include "display/core/Units.h"
+#include "display/pictures/BandedPaint.h"
+#include "display/windows/Form.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "PictureBox.h"
+#include "display/controls/PictureBox.h"
 
-#include "AccessibleSource.h"
-#include "BandedPaint.h"
-#include "DisplayError.h"
-#include "EventObserver.h"
-#include "Form.h"
-#include "KeyCodes.h"
-#include "Platform.h"
-#include "Units.h"
+#include "display/access/AccessibleSource.h"
+#include "display/core/DisplayError.h"
+#include "display/core/KeyCodes.h"
+#include "display/core/Units.h"
+#include "display/pictures/BandedPaint.h"
+#include "display/windows/EventObserver.h"
+#include "display/windows/Form.h"
+#include "display/windows/Platform.h"
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Picture.h"
-#include "Surface.h"
+#include "display/pictures/Picture.h"
+#include "display/pictures/Surface.h"
 
 #include <QColor>
 #include <QImage>

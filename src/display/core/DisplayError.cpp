@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DisplayError.h"
+#include "display/core/DisplayError.h"
 
 namespace display {
 

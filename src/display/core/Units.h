@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DisplayError.h"
+#include "display/core/DisplayError.h"
 
 #include <charconv>
 #include <cmath>

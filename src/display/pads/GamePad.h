@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PadRepeat.h"
-#include "PadTarget.h"
+#include "display/pads/PadRepeat.h"
+#include "display/pads/PadTarget.h"
 
 #include <QElapsedTimer>
 

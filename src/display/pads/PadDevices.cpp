@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PadDevices.h"
+#include "display/pads/PadDevices.h"
 
-#include "StickZone.h"
+#include "display/pads/StickZone.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PadMapping.h"
+#include "display/pads/PadMapping.h"
 
-#include "KeyCodes.h"
+#include "display/core/KeyCodes.h"
 
 namespace display {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PadInput.h"
+#include "display/pads/PadInput.h"
 
 namespace display {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PadPresence.h"
+#include "display/pads/PadPresence.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "PadRepeat.h"
+#include "display/pads/PadRepeat.h"
 
 namespace display {
 

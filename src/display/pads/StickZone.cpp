@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StickZone.h"
+#include "display/pads/StickZone.h"
 
 namespace display {
 

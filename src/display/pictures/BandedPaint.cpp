@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BandedPaint.h"
+#include "display/pictures/BandedPaint.h"
 
 #include <QImage>
 #include <QPainter>

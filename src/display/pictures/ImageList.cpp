@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ImageList.h"
+#include "display/pictures/ImageList.h"
 
-#include "DisplayError.h"
+#include "display/core/DisplayError.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Picture.h"
+#include "display/pictures/Picture.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Picture.h"
+#include "display/pictures/Picture.h"
 
-#include "DisplayError.h"
+#include "display/core/DisplayError.h"
 
 #include <QFileInfo>
 #include <QImageReader>

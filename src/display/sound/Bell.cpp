@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Bell.h"
+#include "display/sound/Bell.h"
 
-#include "BellRinger.h"
+#include "display/sound/BellRinger.h"
 
 #include <QGuiApplication>
 #include <QObject>

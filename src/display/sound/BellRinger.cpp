@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "BellRinger.h"
+#include "display/sound/BellRinger.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DesktopSound.h"
+#include "display/sound/DesktopSound.h"
 
-#include "Bell.h"
+#include "display/sound/Bell.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TickSchedule.h"
+#include "display/windows/TickSchedule.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 // The game as every program puts it together: started, it shows the menu
 // alone; its beeps are counted for the state line; taken down with both
 // windows open, it leaves no window behind.
-#include "Game.h"
-#include "KeyPress.h"
+#include "app/game/Game.h"
 #include "menu/Window.h"
 #include "play/Level.h"
+#include "support/KeyPress.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // that are no recording are refused in one line before any window opens,
 // a broken one shows a few short, harmless error lines, and a long one
 // costs no more memory than a short one.
-#include "CaseNames.h"
-#include "ProgramRun.h"
+#include "support/CaseNames.h"
+#include "support/ProgramRun.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -2,10 +2,10 @@
 // Reading a recording for play-back: the check before any window opens,
 // the events as they are streamed while it plays, when each is due, and
 // how many error lines a player is shown.
-#include "ErrorLimit.h"
-#include "PlayBackClock.h"
-#include "RecordedEvents.h"
-#include "RecordingCheck.h"
+#include "app/playback/ErrorLimit.h"
+#include "app/playback/PlayBackClock.h"
+#include "app/playback/RecordedEvents.h"
+#include "app/playback/RecordingCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // regression tests: each must replay to the state line it was recorded
 // with, which it names in the comment before its closing `state` line.
 // A new one is a file dropped into sessions/ (see HACKING.md).
-#include "Session.h"
+#include "support/Session.h"
 
 #include <QDir>
 #include <QFile>

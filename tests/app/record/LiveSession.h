@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Game.h"
-#include "Command.h"
-#include "KeyStroke.h"
-#include "LineSink.h"
-#include "MouseInput.h"
-#include "Recorder.h"
-#include "display/Platform.h"
-#include "display/Timer.h"
+#include "app/game/Game.h"
+#include "app/record/LineSink.h"
+#include "app/record/Recorder.h"
+#include "app/replay/KeyStroke.h"
+#include "app/script/Command.h"
+#include "display/windows/Platform.h"
+#include "display/windows/Timer.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
+#include "support/MouseInput.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -2,9 +2,9 @@
 // A session played as a player plays it, recorded, and the recording run
 // through the scripted driver: the driver must end in the state line that
 // the recording closes with.
-#include "CaseNames.h"
-#include "LiveSession.h"
-#include "Session.h"
+#include "app/record/LiveSession.h"
+#include "support/CaseNames.h"
+#include "support/Session.h"
 
 #include <gtest/gtest.h>
 

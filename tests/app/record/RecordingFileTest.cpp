@@ -3,8 +3,8 @@
 // at every flush, cut back to whole lines when a write fails, and renamed
 // into place at the end with the permissions the old file or the umask
 // gives; what would keep it from that end is refused when it is made.
-#include "CaseNames.h"
-#include "RecordingFile.h"
+#include "app/record/RecordingFile.h"
+#include "support/CaseNames.h"
 
 #include <QDir>
 #include <QFile>

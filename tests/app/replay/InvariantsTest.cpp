@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The invariant checker the soak and the fuzzer rely on: it must speak up
 // when the play state leaves its ranges, and stay quiet at their edges.
-#include "Invariants.h"
-#include "Session.h"
+#include "support/Invariants.h"
+#include "support/Session.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Key codes from a script become the Qt key events that the display layer
 // turns back into the same codes.
-#include "KeyStroke.h"
-#include "display/KeyCodes.h"
+#include "app/replay/KeyStroke.h"
+#include "display/core/KeyCodes.h"
 
 #include <Qt>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // What `export` and `screenshot` write: the pictures as the game holds them
 // and the windows as the player sees them.
-#include "PlayExpectations.h"
-#include "Session.h"
 #include "AssetPaths.h"
-#include "display/Picture.h"
+#include "display/pictures/Picture.h"
+#include "support/PlayExpectations.h"
+#include "support/Session.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The hopsel-replay program itself: script on standard input, state lines
 // on standard output, errors on standard error, and its exit status.
-#include "ProgramRun.h"
-#include "StateLine.h"
+#include "app/script/StateLine.h"
+#include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>

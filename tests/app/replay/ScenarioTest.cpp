@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Play sessions written as scripts and run through the driver: what the
 // player does, then what the state line must show at the end.
-#include "CaseNames.h"
-#include "PlayExpectations.h"
-#include "Session.h"
 #include "play/Level.h"
+#include "support/CaseNames.h"
+#include "support/PlayExpectations.h"
+#include "support/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reading script lines: every command with its words, and the lines that
 // must be refused with a reason instead of being half understood.
-#include "CaseNames.h"
-#include "Command.h"
+#include "app/script/Command.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

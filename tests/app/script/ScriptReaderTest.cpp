@@ -2,8 +2,8 @@
 // Reading a script or a recording line by line: the numbers of the lines,
 // lines too long to keep, and what a recording of a newer game means for a
 // command this one does not know.
-#include "CaseNames.h"
-#include "ScriptReader.h"
+#include "app/script/ScriptReader.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // What an error line shows of a script's bytes: nothing that a terminal
 // would take as a command, nothing that is not UTF-8, and no word so long
 // that it buries the line.
-#include "CaseNames.h"
-#include "ShownText.h"
+#include "app/script/ShownText.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The state line: numbers that read back as the same doubles, every field
 // in its fixed place, and a line read back into the state it shows.
-#include "CaseNames.h"
-#include "StateLine.h"
+#include "app/script/StateLine.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

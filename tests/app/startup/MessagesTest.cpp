@@ -2,9 +2,9 @@
 // Messages said on several threads at once: Qt calls the message handler
 // on whichever thread logs, so every report must arrive whole and once,
 // and a sink that was replaced must hear nothing more.
-#include "CaseNames.h"
-#include "display/DisplayError.h"
-#include "startup/Messages.h"
+#include "app/startup/Messages.h"
+#include "display/core/DisplayError.h"
+#include "support/CaseNames.h"
 
 #include <QLoggingCategory>
 #include <QString>

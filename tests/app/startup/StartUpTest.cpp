@@ -4,8 +4,8 @@
 // reinstall. And the scripted driver keeps Qt's own notes off standard
 // error unless asked.
 #include "AssetPaths.h"
-#include "CaseNames.h"
-#include "ProgramRun.h"
+#include "support/CaseNames.h"
+#include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFileInfo>

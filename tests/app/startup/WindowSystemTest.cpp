@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the game says when no window system starts comes from what the
 // player set and from the plugins this Qt has, not from Qt's words.
-#include "startup/WindowSystem.h"
+#include "app/startup/WindowSystem.h"
 
 #include <QByteArray>
 #include <QtGlobal>

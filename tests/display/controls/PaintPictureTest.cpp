@@ -2,9 +2,9 @@
 // PaintPicture on a real surface: defaults, source rectangles, clipping,
 // the background colour beyond the picture and the two raster operations,
 // read back pixel by pixel.
-#include "PaintCount.h"
-#include "SurfaceFixture.h"
-#include "display/DisplayError.h"
+#include "display/core/DisplayError.h"
+#include "support/PaintCount.h"
+#include "support/SurfaceFixture.h"
 
 using display::RasterOp;
 using pixelgrid::Grid;

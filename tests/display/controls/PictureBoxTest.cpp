@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The picture surface's sizes and its persistent buffer.
-#include "SurfaceFixture.h"
-#include "display/DisplayError.h"
+#include "display/core/DisplayError.h"
+#include "support/SurfaceFixture.h"
 
 #include <QWidget>
 #include <functional>

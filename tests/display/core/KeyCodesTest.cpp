@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "CaseNames.h"
-#include "display/KeyCodes.h"
+#include "display/core/KeyCodes.h"
+#include "support/CaseNames.h"
 
 #include <Qt>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Real coordinates to whole pixels: halves go to the even pixel, and what
 // no window could hold is refused instead of becoming some int.
-#include "CaseNames.h"
-#include "display/DisplayError.h"
-#include "display/Units.h"
+#include "display/core/DisplayError.h"
+#include "display/core/Units.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "display/KeyCodes.h"
-#include "display/PadMapping.h"
+#include "display/core/KeyCodes.h"
+#include "display/pads/PadMapping.h"
 
-#include "CaseNames.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

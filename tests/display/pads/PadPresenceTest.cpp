@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "display/PadPresence.h"
+#include "display/pads/PadPresence.h"
 
-#include "CaseNames.h"
+#include "support/CaseNames.h"
 
 #include <QTemporaryDir>
 

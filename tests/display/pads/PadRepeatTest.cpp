@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "display/PadRepeat.h"
+#include "display/pads/PadRepeat.h"
 
 #include <gtest/gtest.h>
 

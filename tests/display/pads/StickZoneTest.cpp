@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "display/StickZone.h"
+#include "display/pads/StickZone.h"
 
-#include "CaseNames.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 

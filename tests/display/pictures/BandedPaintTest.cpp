@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Drawing a large picture band by band: every pixel lands where one
 // drawing would put it, and Qt starts no thread pool for it.
-#include "CaseNames.h"
-#include "display/BandedPaint.h"
+#include "display/pictures/BandedPaint.h"
+#include "support/CaseNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "PixelGrid.h"
-#include "display/DisplayError.h"
-#include "display/ImageList.h"
+#include "display/core/DisplayError.h"
+#include "display/pictures/ImageList.h"
+#include "support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // nothing itself: whoever catches it says it, once. A handler that goes on
 // without the picture says it as it skips the step; a refused step it
 // skips without a word.
-#include "QtMessageCapture.h"
-#include "display/DisplayError.h"
-#include "display/Picture.h"
+#include "display/core/DisplayError.h"
+#include "display/pictures/Picture.h"
+#include "support/QtMessageCapture.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "display/Picture.h"
-#include "display/Surface.h"
+#include "display/pictures/Picture.h"
+#include "display/pictures/Surface.h"
 
-#include "CaseNames.h"
+#include "support/CaseNames.h"
 
 #include <QColor>
 #include <QImage>

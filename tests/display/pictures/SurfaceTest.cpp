@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The picture surface's pixels without any window: which part a paint
 // says it changed, and how the buffer keeps its drawing as it grows.
-#include "CaseNames.h"
-#include "PixelGrid.h"
-#include "display/Surface.h"
+#include "display/pictures/Surface.h"
+#include "support/CaseNames.h"
+#include "support/PixelGrid.h"
 
 #include <QColor>
 #include <QRect>

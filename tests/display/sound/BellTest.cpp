@@ -4,9 +4,9 @@
 // server is missing or never answers, and the bell must neither hold the
 // caller nor say a word, and must leave the window system's bell to the
 // thread that made it.
-#include "display/Bell.h"
+#include "display/sound/Bell.h"
 
-#include "FakeXfconf.h"
+#include "display/sound/FakeXfconf.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

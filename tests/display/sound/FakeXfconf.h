@@ -6,7 +6,7 @@
 // answers GetProperty from what the test set, counts the questions, and
 // announces changes as xfconf does.
 
-#include "PrivateSessionBus.h"
+#include "display/sound/PrivateSessionBus.h"
 
 #include <gio/gio.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Timers keep the game's 1/64 s grid; nothing here waits on a clock.
-#include "display/TickSchedule.h"
+#include "display/windows/TickSchedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "EventSoundSetting.h"
+#include "display/sound/module/EventSoundSetting.h"
 
 #include <gio/gio.h>
 

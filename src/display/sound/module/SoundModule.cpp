@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The sound module's entry (BellRinger.h): the one symbol it shows.
-#include "CanberraRinger.h"
+#include "display/sound/module/CanberraRinger.h"
 
 #include <exception>
 #include <memory>

@@ -5,10 +5,10 @@
 // the program asks for GSettings, so they write the desktop's setting
 // without touching the user's; xfconf is a stand-in on a bus of the test's
 // own (FakeXfconf.h).
-#include "display/EventSoundSetting.h"
+#include "display/sound/module/EventSoundSetting.h"
 
-#include "CaseNames.h"
-#include "FakeXfconf.h"
+#include "display/sound/FakeXfconf.h"
+#include "support/CaseNames.h"
 
 #include <QTest>
 #include <gio/gio.h>

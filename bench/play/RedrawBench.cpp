@@ -6,15 +6,16 @@
 // A second family sets the redraw of a change against the least it could
 // cost: copying the same pixel bytes, the 100 x 100 repair square and the
 // frame, row by row with memcpy.
-#include "KeyStroke.h"
-#include "display/KeyCodes.h"
-#include "display/Platform.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
+#include "app/replay/KeyStroke.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/KeyCodes.h"
+#include "display/windows/Platform.h"
+#include "display/windows/Timer.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
+#include "support/CountingSound.h"
 
-#include "display/ImageList.h"
+#include "display/pictures/ImageList.h"
 
 #include <QImage>
 #include "play/PlayfieldRedraw.h"
@@ -31,7 +32,7 @@ struct OpenLevel
 {
     OpenLevel()
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         level.show();
     }
 
@@ -39,7 +40,9 @@ struct OpenLevel
     // What the window's RedrawSprite does after each tick.
     void redraw() { play::redrawPlayfield(mShared, field(), *level.iList()); }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     play::SharedState mShared;
     play::Level level{platform, mShared, {}};
 };

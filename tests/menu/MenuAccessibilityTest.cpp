@@ -3,17 +3,18 @@
 // Qt's accessibility interfaces: the menu's four entries with the current
 // one under the cursor after every key, the two that only beep marked as
 // not available, and the play window's controls named.
-#include "AccessibleTree.h"
-#include "CaseNames.h"
-#include "CountingSound.h"
-#include "KeyPress.h"
-#include "PlayExpectations.h"
-#include "display/ImageControl.h"
-#include "display/Platform.h"
-#include "display/Timer.h"
+#include "display/access/AccessibleSource.h"
+#include "display/controls/ImageControl.h"
+#include "display/windows/Platform.h"
+#include "display/windows/Timer.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
+#include "support/AccessibleTree.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/KeyPress.h"
+#include "support/PlayExpectations.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,9 @@ class MenuAccessibility : public ::testing::Test
 protected:
     MenuAccessibility()
     {
-        platform.clock().setTimersRunBySelf(false);
+        // What the game puts in place where it is put together (app::Game).
+        display::AccessibleSource::installFactory();
+        platform.timerSwitch().setTimersRunBySelf(false);
         platform.programEnd().setEndHandler([] {});
         window.show();
     }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The menu window with its real pictures: the cursor and the selection move
 // together, Enter acts on the entry, and the window starts and ends play.
-#include "CountingSound.h"
-#include "KeyPress.h"
-#include "PlayExpectations.h"
-#include "display/ImageControl.h"
-#include "display/PictureBox.h"
-#include "display/Platform.h"
+#include "display/controls/ImageControl.h"
+#include "display/controls/PictureBox.h"
+#include "display/windows/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
+#include "support/CountingSound.h"
+#include "support/KeyPress.h"
+#include "support/PlayExpectations.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -23,7 +23,7 @@ class MenuWindow : public ::testing::Test
 protected:
     MenuWindow()
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         platform.programEnd().setEndHandler([this] { ++ends; });
         window.show();
     }

@@ -2,18 +2,18 @@
 // The play window with its real pictures: what opening, the timers, keys,
 // resizing and closing do to the play state and the playfield.
 #include "AssetPaths.h"
-#include "CaseNames.h"
-#include "CountingSound.h"
-#include "KeyPress.h"
-#include "MouseInput.h"
-#include "PaintCount.h"
-#include "PlayExpectations.h"
-#include "display/ImageList.h"
-#include "display/Platform.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
-#include "display/Units.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/Units.h"
+#include "display/pictures/ImageList.h"
+#include "display/windows/Platform.h"
+#include "display/windows/Timer.h"
 #include "play/Level.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/KeyPress.h"
+#include "support/MouseInput.h"
+#include "support/PaintCount.h"
+#include "support/PlayExpectations.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -30,7 +30,7 @@ using casenames::PrintTo;
 class PlayWindow : public ::testing::Test
 {
 protected:
-    PlayWindow() { platform.clock().setTimersRunBySelf(false); }
+    PlayWindow() { platform.timerSwitch().setTimersRunBySelf(false); }
 
     void open()
     {

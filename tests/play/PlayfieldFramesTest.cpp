@@ -3,12 +3,13 @@
 // the real redraw: how they combine with the background, where the floor
 // clips them, and that one repair wipes out even the largest. Frame sizes
 // are read from the loaded pictures.
-#include "PaintCount.h"
-#include "display/ImageList.h"
-#include "display/PictureBox.h"
-#include "display/Platform.h"
+#include "display/controls/PictureBox.h"
+#include "display/pictures/ImageList.h"
+#include "display/windows/Platform.h"
 #include "play/Level.h"
 #include "play/PlayfieldRedraw.h"
+#include "support/CountingSound.h"
+#include "support/PaintCount.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ class PlayfieldFrames : public ::testing::Test
 protected:
     PlayfieldFrames()
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         level.show();
         // What the playfield shows before anything is drawn on it.
         background = field().buffer().copy();
@@ -117,7 +118,9 @@ protected:
         return darkest;
     }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     PaintCount painted{platform};
     play::SharedState mShared;
     play::Level level{platform, mShared, {}};

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PixelGrid.h"
-#include "TestForm.h"
-#include "display/PictureBox.h"
+#include "display/controls/PictureBox.h"
+#include "support/CountingSound.h"
+#include "support/PixelGrid.h"
+#include "support/TestForm.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,13 +30,15 @@ public:
             surface = std::make_unique<display::PictureBox>(form, settings);
         };
         form.destroy = [&] { surface.reset(); };
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         form.show();
     }
 
     pixelgrid::Grid shown() const { return pixelgrid::gridFromImage(surface->buffer()); }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     TestForm form;
     std::unique_ptr<display::PictureBox> surface;
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "TestForm.h"
 #include "blit/DeviceContexts.h"
-#include "display/PictureBox.h"
+#include "display/controls/PictureBox.h"
+#include "support/CountingSound.h"
+#include "support/TestForm.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,7 +20,7 @@ public:
     SurfacePool()
         : m_form(m_platform)
     {
-        m_platform.clock().setTimersRunBySelf(false);
+        m_platform.timerSwitch().setTimersRunBySelf(false);
         m_form.show();
     }
 
@@ -42,7 +43,9 @@ private:
         return contexts.attach(*m_surfaces.back());
     }
 
-    display::Platform m_platform;
+    CountingSound m_sound;
+
+    display::Platform m_platform{m_sound};
     TestForm m_form;
     std::vector<std::unique_ptr<display::PictureBox>> m_surfaces;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "Game.h"
+#include "app/game/Game.h"
 
+#include "display/access/AccessibleSource.h"
 #include "menu/Window.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,10 @@ namespace app {
 Game::Game(Time time, display::OutOfTheWay outOfTheWay)
     : m_platform(m_sound, outOfTheWay)
 {
-    m_platform.clock().setTimersRunBySelf(time == Time::RunsBySelf);
+    m_platform.timerSwitch().setTimersRunBySelf(time == Time::RunsBySelf);
+    // Qt asks the widgets for what a screen reader reads of them through
+    // the factory, put in place here, where the game is put together.
+    display::AccessibleSource::installFactory();
     m_window = std::make_unique<menu::Window>(m_platform, m_shared);
 }
 

@@ -1,33 +1,27 @@
 // SPDX-License-Identifier: MIT
-#include "EventDoor.h"
+#include "display/windows/EventDoor.h"
 
-#include "DisplayError.h"
-#include "Form.h"
-#include "Platform.h"
+#include "display/core/DisplayError.h"
+#include "display/windows/ProgramEnd.h"
 
 namespace display {
 
-EventDoor::EventDoor(Platform &platform)
-    : m_platform(platform)
+EventDoor::EventDoor(ProgramEnd &programEnd)
+    : m_programEnd(programEnd)
 {
 }
 
 bool EventDoor::open() const
 {
-    return !m_failed && !m_platform.programEnd().ended();
+    return !m_failed && !m_programEnd.ended();
 }
 
-bool EventDoor::mayRun(const Form &form) const
+bool EventDoor::mayRun(bool handlersRun) const
 {
-    return open() && form.handlersRun();
+    return open() && handlersRun;
 }
 
-EventObserver *EventDoor::currentObserver() const
-{
-    return m_platform.observer();
-}
-
-void EventDoor::fail(const Form &form, const EventName &name, const char *error) noexcept
+void EventDoor::fail(const std::string &window, const EventName &name, const char *error) noexcept
 {
     if (m_failed)
         return;
@@ -35,23 +29,23 @@ void EventDoor::fail(const Form &form, const EventName &name, const char *error)
     std::string line = "the " + std::string(name.event) + " event of ";
     if (!name.source.empty())
         line += name.source + " in ";
-    line += form.name() + " failed: " + error;
-    if (const auto &sink = m_platform.failureSink())
-        sink(line);
+    line += window + " failed: " + error;
+    if (m_failureSink)
+        m_failureSink(line);
     else
         qCCritical(lcFailure).noquote() << QString::fromStdString(line);
 }
 
-EventDoor::Frame::Frame(EventDoor &door) noexcept
+EventDoor::NestingGuard::NestingGuard(EventDoor &door) noexcept
     : m_door(door)
 {
     ++m_door.m_depth;
 }
 
-EventDoor::Frame::~Frame()
+EventDoor::NestingGuard::~NestingGuard()
 {
     if (--m_door.m_depth == 0 && m_door.m_failed)
-        m_door.m_platform.programEnd().endProgram();
+        m_door.m_programEnd.endProgram();
 }
 
 } // namespace display

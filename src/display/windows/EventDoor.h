@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "EventObserver.h"
+#include "display/windows/EventObserver.h"
 
 #include <exception>
 #include <functional>
@@ -10,8 +10,7 @@
 
 namespace display {
 
-class Form;
-class Platform;
+class ProgramEnd;
 
 // An event as a failure names it: which event, of which timer or control
 // (none: of the window itself). The window is the one it enters.
@@ -26,9 +25,9 @@ struct EventName
 // or a test raises (Timer::fire), comes through enter(), which
 //   1. asks whether the window's handlers may run: the window is loaded and
 //      not unloading, and the game has not ended nor failed;
-//   2. tells the observer (Platform::observer) what happened;
+//   2. tells the observer what happened;
 //   3. runs the handler, and catches whatever it throws.
-// A caught failure is said once, on the platform's failure sink, as one
+// A caught failure is said once, on the failure sink, as one
 // line such as "the Timer event of OneSec in Level failed: ...", and ends
 // the game. Nothing the game throws unwinds through a Qt frame: the
 // functions Qt calls are noexcept, so a path that misses the door stops at
@@ -39,39 +38,41 @@ struct EventName
 // another (showing a window sends it a Resize) goes on to its end with its
 // controls still there, while the door lets no further handler run. A
 // Form's own work that sends events to Qt (loading, showing, resizing)
-// holds a Frame for the same reason.
+// holds a NestingGuard for the same reason.
 class EventDoor
 {
 public:
-    explicit EventDoor(Platform &platform);
+    explicit EventDoor(ProgramEnd &programEnd);
     EventDoor(const EventDoor &) = delete;
     EventDoor &operator=(const EventDoor &) = delete;
 
     enum class Outcome { Refused, Handled, Failed };
 
     // `tell(observer)` and `handler()`, when the window's handlers may run.
-    template<typename Tell, typename Handler>
-    Outcome enter(const Form &form, const EventName &name, Tell &&tell, Handler &&handler) noexcept
+    // The window is the Form the event enters; the door asks it only
+    // whether its handlers run and what it is called.
+    template<typename Window, typename Tell, typename Handler>
+    Outcome enter(const Window &form, const EventName &name, Tell &&tell, Handler &&handler) noexcept
     {
-        if (!mayRun(form))
+        if (!mayRun(form.handlersRun()))
             return Outcome::Refused;
-        const Frame frame(*this);
+        const NestingGuard guard(*this);
         try {
             if (EventObserver *observer = currentObserver())
                 tell(*observer);
             handler();
             return Outcome::Handled;
         } catch (const std::exception &error) {
-            fail(form, name, error.what());
+            fail(form.name(), name, error.what());
         } catch (...) {
-            fail(form, name, "an unknown exception");
+            fail(form.name(), name, "an unknown exception");
         }
         return Outcome::Failed;
     }
 
     // A handler no observer hears of.
-    template<typename Handler>
-    Outcome enter(const Form &form, const EventName &name, Handler &&handler) noexcept
+    template<typename Window, typename Handler>
+    Outcome enter(const Window &form, const EventName &name, Handler &&handler) noexcept
     {
         return enter(form, name, [](EventObserver &) {}, std::forward<Handler>(handler));
     }
@@ -80,26 +81,39 @@ public:
     // ended nor failed.
     bool open() const;
 
-    // While a Frame lives, the game is inside its own code; a failure ends
-    // the game only once the outermost Frame is left.
-    class Frame
+    // Who sees the events that enter the game; nullptr: nobody.
+    void setObserver(EventObserver *observer) { m_observer = observer; }
+    EventObserver *observer() const { return m_observer; }
+
+    // Where a handler's failure is said, one line naming the event and the
+    // error, just before the game ends. Without a sink the line goes to
+    // lcFailure as a critical message.
+    using FailureSink = std::function<void(const std::string &line)>;
+    void setFailureSink(FailureSink sink) { m_failureSink = std::move(sink); }
+    const FailureSink &failureSink() const { return m_failureSink; }
+
+    // While a NestingGuard lives, the game is inside its own code; a
+    // failure ends the game only once the outermost guard is left.
+    class NestingGuard
     {
     public:
-        explicit Frame(EventDoor &door) noexcept;
-        ~Frame();
-        Frame(const Frame &) = delete;
-        Frame &operator=(const Frame &) = delete;
+        explicit NestingGuard(EventDoor &door) noexcept;
+        ~NestingGuard();
+        NestingGuard(const NestingGuard &) = delete;
+        NestingGuard &operator=(const NestingGuard &) = delete;
 
     private:
         EventDoor &m_door;
     };
 
 private:
-    bool mayRun(const Form &form) const;
-    EventObserver *currentObserver() const;
-    void fail(const Form &form, const EventName &name, const char *error) noexcept;
+    bool mayRun(bool handlersRun) const;
+    EventObserver *currentObserver() const { return m_observer; }
+    void fail(const std::string &window, const EventName &name, const char *error) noexcept;
 
-    Platform &m_platform;
+    ProgramEnd &m_programEnd;
+    EventObserver *m_observer = nullptr;
+    FailureSink m_failureSink;
     int m_depth = 0;
     bool m_failed = false;
 };

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "display/windows/Form.h"
 
-#include "AccessibleSource.h"
-#include "EventDoor.h"
-#include "EventObserver.h"
-#include "FormAccessible.h"
-#include "KeyCodes.h"
-#include "Picture.h"
-#include "Platform.h"
-#include "Units.h"
+#include "display/access/AccessibleSource.h"
+#include "display/access/FormAccessible.h"
+#include "display/core/KeyCodes.h"
+#include "display/core/Units.h"
+#include "display/pictures/Picture.h"
+#include "display/windows/EventDoor.h"
+#include "display/windows/EventObserver.h"
+#include "display/windows/Platform.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -127,7 +127,7 @@ Form::Form(Platform &platform, FormLayout layout)
 Form::~Form()
 {
     if (m_widget)
-        m_platform.programEnd().removeLoaded(this);
+        m_platform.loadedWindows().remove(this);
     m_widget.reset();
 }
 
@@ -147,7 +147,7 @@ void Form::show()
         return;
     // Showing sends events (the first Resize among them): the game ends
     // after this, not in the middle of it, if one of them fails.
-    const EventDoor::Frame frame(m_platform.door());
+    const EventDoor::NestingGuard guard(m_platform.door());
     if (!m_widget) {
         load();
         return;
@@ -190,7 +190,7 @@ void Form::load()
     m_widget = std::move(widget);
     m_hidden = false;
     m_caption = m_layout.caption;
-    m_platform.programEnd().addLoaded(this);
+    m_platform.loadedWindows().add(this, [this] { discard(); });
     try {
         createControls();
         onLoad();
@@ -212,7 +212,7 @@ void Form::load()
 void Form::undoLoad() noexcept
 {
     destroyControls();
-    m_platform.programEnd().removeLoaded(this);
+    m_platform.loadedWindows().remove(this);
     // Never shown and no event of its own on the stack: it can go at once.
     m_widget.reset();
     m_caption = m_layout.caption;
@@ -273,7 +273,7 @@ void Form::unload(bool runHandler)
     }
     m_unloading = true;
     destroyControls();
-    m_platform.programEnd().removeLoaded(this);
+    m_platform.loadedWindows().remove(this);
     releaseLater(m_widget);
     m_unloading = false;
 }
@@ -318,7 +318,7 @@ void Form::setWindowState(WindowState state)
 {
     if (!m_widget)
         return;
-    const EventDoor::Frame frame(m_platform.door());
+    const EventDoor::NestingGuard guard(m_platform.door());
     if (state == WindowState::Minimized)
         putOutOfTheWay();
     else
@@ -384,7 +384,7 @@ void Form::resizeClientArea(int widthPixels, int heightPixels)
 {
     if (!m_widget)
         return;
-    const EventDoor::Frame frame(m_platform.door());
+    const EventDoor::NestingGuard guard(m_platform.door());
     m_widget->resize(std::max(0, widthPixels), std::max(0, heightPixels));
     // A hidden widget's resize is only noted; deliver the handler now so
     // the outcome is the same shown or not.

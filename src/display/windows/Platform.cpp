@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Platform.h"
-
-#include "AccessibleSource.h"
-#include "DesktopSound.h"
+#include "display/windows/Platform.h"
 
 #include <QGuiApplication>
 
@@ -14,19 +11,10 @@ OutOfTheWay outOfTheWayOnThisDesktop()
                                                                                   : OutOfTheWay::Minimize;
 }
 
-Platform::Platform()
-    : m_desktopSound(std::make_unique<DesktopSound>())
-    , m_sound(*m_desktopSound)
-    , m_outOfTheWay(outOfTheWayOnThisDesktop())
-{
-    AccessibleSource::installFactory();
-}
-
 Platform::Platform(Sound &sound, OutOfTheWay outOfTheWay)
     : m_sound(sound)
     , m_outOfTheWay(outOfTheWay)
 {
-    AccessibleSource::installFactory();
 }
 
 Platform::~Platform() = default;

@@ -1,33 +1,23 @@
 // SPDX-License-Identifier: MIT
-#include "ProgramEnd.h"
+#include "display/windows/ProgramEnd.h"
 
-#include "Form.h"
-
-#include <algorithm>
+#include "display/windows/LoadedWindows.h"
 
 namespace display {
+
+ProgramEnd::ProgramEnd(LoadedWindows &windows)
+    : m_windows(windows)
+{
+}
 
 void ProgramEnd::endProgram()
 {
     if (m_ended)
         return;
     m_ended = true;
-    // Discarding a window removes it from the list, so work on a copy.
-    const std::vector<Form *> loaded = m_loaded;
-    for (Form *form : loaded)
-        form->discard();
+    m_windows.discardAll();
     if (m_endHandler)
         m_endHandler();
-}
-
-void ProgramEnd::addLoaded(Form *form)
-{
-    m_loaded.push_back(form);
-}
-
-void ProgramEnd::removeLoaded(Form *form)
-{
-    m_loaded.erase(std::remove(m_loaded.begin(), m_loaded.end(), form), m_loaded.end());
 }
 
 } // namespace display

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 namespace display {
 
-class Form;
+class LoadedWindows;
 
 // The end of the program. Ending it takes every loaded window away at
 // once; from then on no handler of any window runs. The end handler (set
@@ -14,19 +13,14 @@ class Form;
 class ProgramEnd
 {
 public:
+    explicit ProgramEnd(LoadedWindows &windows);
+
     void endProgram();
     bool ended() const { return m_ended; }
     void setEndHandler(std::function<void()> handler) { m_endHandler = std::move(handler); }
-    // The windows loaded now, in the order they were loaded.
-    const std::vector<Form *> &loaded() const { return m_loaded; }
 
 private:
-    // A window says when it is loaded and when it goes.
-    friend class Form;
-    void addLoaded(Form *form);
-    void removeLoaded(Form *form);
-
-    std::vector<Form *> m_loaded;
+    LoadedWindows &m_windows;
     std::function<void()> m_endHandler;
     bool m_ended = false;
 };

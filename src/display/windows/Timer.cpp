@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "Timer.h"
+#include "display/windows/Timer.h"
 
-#include "EventObserver.h"
-#include "Form.h"
-#include "Platform.h"
-#include "TickSchedule.h"
+#include "display/windows/EventObserver.h"
+#include "display/windows/Form.h"
+#include "display/windows/Platform.h"
+#include "display/windows/TickSchedule.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -49,7 +49,7 @@ Timer::Timer(Form &owner, std::string name, int intervalMs, std::function<void()
     , m_name(std::move(name))
     , m_onTimer(std::move(onTimer))
 {
-    if (owner.platform().clock().timersRunBySelf())
+    if (owner.platform().timerSwitch().timersRunBySelf())
         m_ticker = std::make_unique<Ticker>(intervalMs, [this] { fire(); });
 }
 

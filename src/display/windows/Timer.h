@@ -13,7 +13,7 @@ class Form;
 // load until its unload (the window destroys its timers when it unloads).
 // Intervals under 1/64 s are stretched to it; see TickSchedule for why.
 //
-// When the platform's timers do not run by themselves (Clock), only fire() raises
+// When the platform's timers do not run by themselves (TimerSwitch), only fire() raises
 // the event, so a test or a script decides when time passes. Either way the
 // event enters the game through the platform's EventDoor; `name` is the
 // timer's name in the game (Instant, OneSec), which a failure names.

@@ -3,10 +3,10 @@
 
 namespace display {
 
-// The clock that drives the windows' timers. Normally timers raise their
-// events by themselves; stopped, they raise none, and only Timer::fire()
-// makes time pass, so a test or a script decides when it does.
-class Clock
+// Whether the windows' timers run by themselves. Normally they raise their
+// events by themselves; switched off, they raise none, and only
+// Timer::fire() makes time pass, so a test or a script decides when it does.
+class TimerSwitch
 {
 public:
     void setTimersRunBySelf(bool bySelf) { m_timersRunBySelf = bySelf; }

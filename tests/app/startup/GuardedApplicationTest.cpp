@@ -4,12 +4,13 @@
 // sees the exception: one line on the platform's failure sink, and the run
 // ends with status 1. The application's guard is the last resort for
 // everything else: it too says one line naming the event and ends the run.
-#include "CaseNames.h"
-#include "HandlerForm.h"
-#include "display/PictureBox.h"
-#include "display/Platform.h"
-#include "display/Timer.h"
-#include "startup/GuardedApplication.h"
+#include "app/startup/GuardedApplication.h"
+#include "display/controls/PictureBox.h"
+#include "display/windows/Platform.h"
+#include "display/windows/Timer.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/HandlerForm.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -162,7 +163,9 @@ struct GameInLoop
 
     [[noreturn]] static void breakDown() { throw std::runtime_error("there is no sprite set 7"); }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     HandlerForm form;
     std::unique_ptr<display::PictureBox> Picture1;
     std::unique_ptr<display::Timer> Instant;

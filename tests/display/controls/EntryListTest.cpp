@@ -2,12 +2,13 @@
 // A list of entries as an assistive technology reads it through Qt's
 // accessibility interfaces: the items, their names and states, the current
 // one, where each lies, what the list refuses, and that its items go with it.
-#include "AccessibleTree.h"
-#include "CaseNames.h"
-#include "CountingSound.h"
-#include "TestForm.h"
-#include "display/DisplayError.h"
-#include "display/EntryList.h"
+#include "display/access/AccessibleSource.h"
+#include "display/controls/EntryList.h"
+#include "display/core/DisplayError.h"
+#include "support/AccessibleTree.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/TestForm.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ class EntryListTest : public ::testing::Test
 protected:
     EntryListTest()
     {
+        // What the game puts in place where it is put together (app::Game).
+        display::AccessibleSource::installFactory();
         form.create = [this] {
             list = std::make_unique<display::EntryList>(
                 form,

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // An image control moved to a place with no pixel refuses the move as a
 // whole: the top it reports stays where the picture is shown.
-#include "TestForm.h"
-#include "display/DisplayError.h"
-#include "display/ImageControl.h"
-#include "display/Picture.h"
+#include "display/controls/ImageControl.h"
+#include "display/core/DisplayError.h"
+#include "display/pictures/Picture.h"
+#include "support/CountingSound.h"
+#include "support/TestForm.h"
 
 #include <QImage>
 #include <QWidget>
@@ -17,7 +18,8 @@ namespace {
 
 TEST(ImageControl, ARefusedMoveLeavesTheReportedTopWhereThePictureIs)
 {
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     TestForm form(platform);
     std::unique_ptr<display::ImageControl> control;
     form.create = [&] {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "display/GamePad.h"
+#include "display/pads/GamePad.h"
 
-#include "display/KeyCodes.h"
-#include "display/PictureBox.h"
-#include "display/Platform.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/KeyCodes.h"
+#include "display/windows/Platform.h"
 
-#include "CaseNames.h"
-#include "CountingSound.h"
-#include "EventLog.h"
-#include "TestForm.h"
-#include "VirtualPad.h"
+#include "display/pads/VirtualPad.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/EventLog.h"
+#include "support/TestForm.h"
 
 #include <QTest>
 
@@ -31,7 +31,7 @@ class GamePadTest : public ::testing::Test
 protected:
     GamePadTest()
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         platform.setObserver(&log);
         pads.start();
     }
@@ -227,7 +227,7 @@ TEST(GamePadOwnMappingTest, MappingFromTheEnvironmentIsUsed)
 
     CountingSound sound;
     display::Platform platform{sound};
-    platform.clock().setTimersRunBySelf(false);
+    platform.timerSwitch().setTimersRunBySelf(false);
     EventLog log;
     platform.setObserver(&log);
     TestForm window{platform};

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "display/PadTarget.h"
+#include "display/pads/PadTarget.h"
 
-#include "display/KeyCodes.h"
-#include "display/PictureBox.h"
-#include "display/Platform.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/KeyCodes.h"
+#include "display/windows/Platform.h"
 
-#include "CountingSound.h"
-#include "EventLog.h"
-#include "TestForm.h"
+#include "support/CountingSound.h"
+#include "support/EventLog.h"
+#include "support/TestForm.h"
 
 #include <QTest>
 #include <QWidget>
@@ -31,7 +31,7 @@ class PadTargetTest : public ::testing::Test
 protected:
     PadTargetTest()
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         platform.setObserver(&log);
         playWindow.create = [this] {
             field = std::make_unique<display::PictureBox>(
@@ -69,7 +69,7 @@ protected:
     std::unique_ptr<display::PictureBox> field;
     std::unique_ptr<display::PictureBox> strip;
     std::vector<int> fieldKeys;
-    display::PadTarget target{platform.programEnd()};
+    display::PadTarget target{platform.loadedWindows()};
 };
 
 TEST_F(PadTargetTest, WindowThatTakesTheKeysItselfChooses)

@@ -3,14 +3,15 @@
 // once, naming the event, and ends the game; nothing runs while a window
 // unloads; and a failure inside another handler's event ends the game only
 // when that handler is done.
-#include "CaseNames.h"
-#include "EventLog.h"
-#include "HandlerForm.h"
-#include "KeyPress.h"
-#include "QtMessageCapture.h"
-#include "display/KeyCodes.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/KeyCodes.h"
+#include "display/windows/Timer.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/EventLog.h"
+#include "support/HandlerForm.h"
+#include "support/KeyPress.h"
+#include "support/QtMessageCapture.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -75,7 +76,7 @@ struct Game
         : form(platform)
         , other(platform, "Form2")
     {
-        platform.clock().setTimersRunBySelf(timersRunBySelf);
+        platform.timerSwitch().setTimersRunBySelf(timersRunBySelf);
         platform.setObserver(&log);
         platform.setFailureSink([this](const std::string &line) { said.push_back(line); });
         platform.programEnd().setEndHandler([this] { ++ends; });
@@ -117,7 +118,9 @@ struct Game
 
     QWidget *surfaceWidget() const { return form.widget()->focusWidget(); }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     EventLog log;
     BrokenKeyLog brokenLog;
     HandlerForm form;
@@ -247,8 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Events, EventDoorFailure, ::testing::ValuesIn(throwingH
 
 TEST(EventDoor, WithoutASinkTheLineGoesToTheFailureCategoryAndTheGameEnds)
 {
-    display::Platform platform;
-    platform.clock().setTimersRunBySelf(false);
+    CountingSound sound;
+    display::Platform platform{sound};
+    platform.timerSwitch().setTimersRunBySelf(false);
     HandlerForm form(platform);
     std::unique_ptr<display::Timer> timer;
     form.create = [&] { timer = std::make_unique<display::Timer>(form, "Instant", 1, breakDown); };

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The window life cycle: Load, Resize, Unload, showing again, the end of the
 // program, and where key-downs go.
-#include "CaseNames.h"
-#include "CountingSound.h"
-#include "HandlerForm.h"
-#include "KeyPress.h"
-#include "TestForm.h"
-#include "display/DisplayError.h"
-#include "display/KeyCodes.h"
-#include "display/PictureBox.h"
-#include "display/Timer.h"
+#include "display/controls/PictureBox.h"
+#include "display/core/DisplayError.h"
+#include "display/core/KeyCodes.h"
+#include "display/windows/Timer.h"
+#include "support/CaseNames.h"
+#include "support/CountingSound.h"
+#include "support/HandlerForm.h"
+#include "support/KeyPress.h"
+#include "support/TestForm.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -34,7 +34,7 @@ protected:
     FormLifeCycle()
         : form(platform)
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         form.create = [this] {
             ++controlsMade;
             timer = std::make_unique<display::Timer>(form, "Tick", 1, [this] { ++ticks; });
@@ -42,7 +42,9 @@ protected:
         form.destroy = [this] { timer.reset(); };
     }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     TestForm form;
     std::unique_ptr<display::Timer> timer;
     int controlsMade = 0;
@@ -98,7 +100,8 @@ TEST_F(FormLifeCycle, TimersRaiseEventsOnlyWhileLoaded)
 // event, while another window's timer of the same interval goes on firing.
 TEST(FormTimerClock, NoEventArrivesAfterTheWindowCloses)
 {
-    display::Platform platform; // timers run by themselves
+    CountingSound sound;
+    display::Platform platform{sound}; // timers run by themselves
     TestForm closing(platform), witness(platform);
     std::unique_ptr<display::Timer> closingTimer, witnessTimer;
     int closingTicks = 0, witnessTicks = 0;
@@ -233,7 +236,7 @@ TEST_P(FormOutOfTheWay, MinimizedTakesTheWindowAwayAndNormalBringsItBack)
     const bool canRestore = GetParam() == display::OutOfTheWay::Minimize;
     CountingSound sound;
     display::Platform platform(sound, GetParam());
-    platform.clock().setTimersRunBySelf(false);
+    platform.timerSwitch().setTimersRunBySelf(false);
     TestForm form(platform);
     form.show();
 
@@ -286,7 +289,7 @@ TEST_P(FormOutOfTheWay, AWindowOutOfTheWayHoldsNoPixelsAndPaintsThemAllWhenShown
 {
     CountingSound sound;
     display::Platform platform(sound, GetParam());
-    platform.clock().setTimersRunBySelf(false);
+    platform.timerSwitch().setTimersRunBySelf(false);
     TestForm form(platform);
     std::unique_ptr<display::PictureBox> red;
     form.create = [&] {
@@ -338,7 +341,8 @@ std::unique_ptr<display::PictureBox> smallPictureBox(display::Form &form)
 
 TEST(FormFocus, TheFirstFocusableControlHasTheFocusAndKeepsKeysFromTheWindow)
 {
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     TestForm form(platform);
     std::unique_ptr<display::PictureBox> first, second;
     std::vector<int> firstKeys;
@@ -389,7 +393,8 @@ TEST(FormShow, TheWindowIsOnScreenBeforeItsControlsAndAHiddenControlStaysHidden)
 {
     // A control's first show speaks to the accessibility bus, which may
     // take a while to answer: the window must not wait for it.
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     TestForm form(platform);
     std::unique_ptr<display::PictureBox> shown, hidden;
     ShowWatch watch;
@@ -435,7 +440,7 @@ protected:
     FormLoad()
         : form(platform, layout())
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         form.create = [this] {
             ++controlsMade;
             display::PictureBoxSettings settings;
@@ -491,7 +496,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     HandlerForm form;
     std::unique_ptr<display::PictureBox> surface;
     std::unique_ptr<display::Timer> timer;
@@ -549,7 +555,8 @@ INSTANTIATE_TEST_SUITE_P(
 // program's end after it has gone touches nothing of it.
 TEST(FormLoadFailure, LeavesTheProgramsWindowsAsTheyWere)
 {
-    display::Platform platform;
+    CountingSound sound;
+    display::Platform platform{sound};
     {
         HandlerForm form(platform);
         form.load = [] { throw std::runtime_error("the Load handler gave up"); };

@@ -7,13 +7,14 @@
 // in a picture or in the window's own background and the playfield's
 // frame.
 #include "AssetPaths.h"
-#include "KeyPress.h"
-#include "display/ImageControl.h"
-#include "display/PictureBox.h"
-#include "display/Platform.h"
+#include "display/controls/ImageControl.h"
+#include "display/controls/PictureBox.h"
+#include "display/windows/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 #include "play/SharedState.h"
+#include "support/CountingSound.h"
+#include "support/KeyPress.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -90,7 +91,7 @@ class HighDensity : public ::testing::Test
 protected:
     HighDensity()
     {
-        platform.clock().setTimersRunBySelf(false);
+        platform.timerSwitch().setTimersRunBySelf(false);
         menu.show();
     }
 
@@ -127,7 +128,9 @@ protected:
         return form.widget()->palette().color(QPalette::Window).rgb();
     }
 
-    display::Platform platform;
+    CountingSound sound;
+
+    display::Platform platform{sound};
     play::SharedState mShared;
     menu::Window menu{platform, mShared};
 };

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
-#include "EntryAccessible.h"
+#include "display/access/EntryAccessible.h"
 
-#include "EntryList.h"
-#include "EntryListAccessible.h"
+#include "display/access/AccessibleEntries.h"
 
 #include <QAccessible>
 #include <QWidget>
 
 namespace display {
 
-EntryAccessible::EntryAccessible(const EntryListAccessible &list, int index)
+EntryAccessible::EntryAccessible(const QAccessibleInterface &list, const QWidget &listWidget,
+                                 const AccessibleEntries &entries, int index)
     : m_list(list)
+    , m_listWidget(listWidget)
+    , m_entries(entries)
     , m_index(index)
 {
 }
@@ -33,30 +35,30 @@ QAccessibleInterface *EntryAccessible::parent() const
 QString EntryAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QString::fromStdString(m_list.list().entry(m_index).name);
+        return QString::fromStdString(m_entries.entry(m_index).name);
     return {};
 }
 
 // The entry's place on the screen, as the list's own is.
 QRect EntryAccessible::rect() const
 {
-    const QWidget *window = m_list.listWidget()->parentWidget();
+    const QWidget *window = m_listWidget.parentWidget();
     if (!window)
         return {};
-    const QRect area = m_list.list().entryArea(m_index);
+    const QRect area = m_entries.entryArea(m_index);
     return {window->mapToGlobal(area.topLeft()), area.size()};
 }
 
 QAccessible::State EntryAccessible::state() const
 {
-    const EntryList &list = m_list.list();
+    const AccessibleEntries &list = m_entries;
     QAccessible::State state;
     state.focusable = true;
     state.selectable = true;
     state.focused = list.current() == m_index;
     state.selected = state.focused;
     state.disabled = !list.entry(m_index).available;
-    state.invisible = !m_list.listWidget()->isVisible();
+    state.invisible = !m_listWidget.isVisible();
     return state;
 }
 

@@ -3,9 +3,11 @@
 
 #include <QAccessibleInterface>
 
+class QWidget;
+
 namespace display {
 
-class EntryListAccessible;
+class AccessibleEntries;
 
 // One entry of an EntryList as an assistive technology reads it: a list
 // item with the entry's name, focused and selected while it is current,
@@ -14,7 +16,10 @@ class EntryListAccessible;
 class EntryAccessible : public QAccessibleInterface
 {
 public:
-    EntryAccessible(const EntryListAccessible &list, int index);
+    // `list`: the list's own interface; `listWidget`: the list's place in the
+    // window, for the entry's place on the screen.
+    EntryAccessible(const QAccessibleInterface &list, const QWidget &listWidget,
+                    const AccessibleEntries &entries, int index);
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -32,7 +37,9 @@ public:
     QAccessible::State state() const override;
 
 private:
-    const EntryListAccessible &m_list;
+    const QAccessibleInterface &m_list;
+    const QWidget &m_listWidget;
+    const AccessibleEntries &m_entries;
     int m_index;
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "EntryListAccessible.h"
+#include "display/access/EntryListAccessible.h"
 
-#include "EntryAccessible.h"
-#include "EntryList.h"
+#include "display/access/AccessibleEntries.h"
+#include "display/access/EntryAccessible.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@
 
 namespace display {
 
-EntryListAccessible::EntryListAccessible(QWidget &widget, const EntryList &list)
+EntryListAccessible::EntryListAccessible(QWidget &widget, const AccessibleEntries &list)
     : QAccessibleWidget(&widget, QAccessible::List)
     , m_list(list)
 {
@@ -43,7 +43,7 @@ QAccessibleInterface *EntryListAccessible::child(int index) const
         const int next = static_cast<int>(m_entryIds.size());
         // Qt's cache owns the entry from here on; this list's end deletes it.
         m_entryIds.push_back(
-            QAccessible::registerAccessibleInterface(std::make_unique<EntryAccessible>(*this, next).release()));
+            QAccessible::registerAccessibleInterface(std::make_unique<EntryAccessible>(*this, *widget(), m_list, next).release()));
     }
     return QAccessible::accessibleInterface(m_entryIds[static_cast<std::size_t>(index)]);
 }

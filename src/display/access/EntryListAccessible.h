@@ -8,7 +8,7 @@
 
 namespace display {
 
-class EntryList;
+class AccessibleEntries;
 
 // What an assistive technology reads of an EntryList: a list named "Menu"
 // whose items are the entries (EntryAccessible), made when first asked for
@@ -17,7 +17,7 @@ class EntryList;
 class EntryListAccessible : public QAccessibleWidget
 {
 public:
-    EntryListAccessible(QWidget &widget, const EntryList &list);
+    EntryListAccessible(QWidget &widget, const AccessibleEntries &list);
     ~EntryListAccessible() override;
     EntryListAccessible(const EntryListAccessible &) = delete;
     EntryListAccessible &operator=(const EntryListAccessible &) = delete;
@@ -29,12 +29,8 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     QAccessibleInterface *focusChild() const override;
 
-    const EntryList &list() const { return m_list; }
-    // The list's place in the window, for its entries' places on the screen.
-    const QWidget *listWidget() const { return widget(); }
-
 private:
-    const EntryList &m_list;
+    const AccessibleEntries &m_list;
     // Made on demand by the const accessors Qt calls.
     mutable std::vector<QAccessible::Id> m_entryIds;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "display/access/AccessibleEntries.h"
+
 #include <QRect>
 
 #include <memory>
@@ -12,12 +14,6 @@ namespace display {
 class Form;
 class EntryListWidget;
 
-struct Entry
-{
-    std::string name;      // the words the window shows for it
-    bool available = true; // false: choosing it does nothing yet
-};
-
 // The entries of a window that draws them itself (a menu in a picture),
 // told to an assistive technology as a list of items: their names, which
 // one is current and which are not available. It shows nothing and takes
@@ -27,7 +23,7 @@ struct Entry
 // While no assistive technology listens, setCurrent() only notes the
 // number; while one does, it also raises the events a screen reader
 // announces (the new entry gets the focus).
-class EntryList
+class EntryList : public AccessibleEntries
 {
 public:
     // `area`: where the entries lie in the window's client area, in
@@ -37,12 +33,12 @@ public:
     EntryList(const EntryList &) = delete;
     EntryList &operator=(const EntryList &) = delete;
 
-    int count() const { return static_cast<int>(m_entries.size()); }
+    int count() const override { return static_cast<int>(m_entries.size()); }
     // The entry at `index`, 0 from the top; DisplayError outside the list.
-    const Entry &entry(int index) const;
+    const Entry &entry(int index) const override;
     // Where the entry lies in the window's client area, in pixels.
-    QRect entryArea(int index) const;
-    int current() const { return m_current; }
+    QRect entryArea(int index) const override;
+    int current() const override { return m_current; }
     // DisplayError outside the list, and the current entry stays.
     void setCurrent(int index);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "KeyCodes.h"
+#include "display/core/KeyCodes.h"
 
 #include <Qt>
 
@@ -41,6 +41,20 @@ int keyCodeFromQt(int qtKey)
     for (const KeyPair &pair : namedKeys) {
         if (pair.qt == qtKey)
             return pair.code;
+    }
+    return 0;
+}
+
+int qtKeyFromCode(int keyCode)
+{
+    if ((keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z) || (keyCode >= Qt::Key_0 && keyCode <= Qt::Key_9))
+        return keyCode;
+    if (keyCode >= Key::F1 && keyCode < Key::F1 + (Qt::Key_F24 - Qt::Key_F1) + 1)
+        return Qt::Key_F1 + (keyCode - Key::F1);
+    // The first Qt key of a code is its own (Return, not Enter).
+    for (const KeyPair &pair : namedKeys) {
+        if (pair.code == keyCode)
+            return pair.qt;
     }
     return 0;
 }

@@ -46,6 +46,11 @@ inline constexpr int Alt = 4;
 // The key code for a Qt key (a Qt::Key value); 0 for a key without one.
 int keyCodeFromQt(int qtKey);
 
+// The Qt key (a Qt::Key value) that the key code comes from, from the same
+// table, so a key-down sent as a Qt key event is turned back into the code
+// where every key-down is; 0 for a code without one.
+int qtKeyFromCode(int keyCode);
+
 // The Shift argument for Qt keyboard modifiers (a Qt::KeyboardModifiers value).
 int shiftFromQt(unsigned qtModifiers);
 

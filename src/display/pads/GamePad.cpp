@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "GamePad.h"
+#include "display/pads/GamePad.h"
 
-#include "PadDevices.h"
-#include "PadPresence.h"
-#include "Platform.h"
+#include "display/pads/PadDevices.h"
+#include "display/pads/PadPresence.h"
+#include "display/windows/Platform.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -15,10 +15,6 @@ namespace {
 
 constexpr int PadTickMs = 16;       // the game's own tick, near enough
 constexpr int LookForPadMs = 250;   // no pad yet: one plugged in is found soon
-
-// Qt tells the desktop's repeat rate but not its delay; half a second is
-// what the common desktops start with.
-constexpr double RepeatDelayMs = 500.0;
 
 // The desktop's repeat rate in key-downs a second. Newer Qt gives it as a
 // fraction and deprecates the whole number, older Qt has only the whole
@@ -37,10 +33,10 @@ double repeatRate(const Hints &hints)
 GamePad::GamePad(Platform &platform, RepeatTiming repeat)
     : m_platform(platform)
     , m_repeat(repeat)
-    , m_target(platform.programEnd())
+    , m_target(platform.loadedWindows())
 {
     m_elapsed.start();
-    if (!m_platform.clock().timersRunBySelf())
+    if (!m_platform.timerSwitch().timersRunBySelf())
         return;
     m_poller = std::make_unique<QTimer>();
     m_poller->setSingleShot(true);
@@ -56,8 +52,13 @@ GamePad::~GamePad() = default;
 
 RepeatTiming GamePad::desktopRepeat()
 {
+    // Qt tells the desktop's repeat rate but not its delay: the delay, and
+    // the interval where the desktop gives no rate, are RepeatTiming's own.
     const double rate = repeatRate(*QGuiApplication::styleHints());
-    return {RepeatDelayMs, rate > 0 ? 1000.0 / rate : 1000.0 / 30.0};
+    RepeatTiming timing;
+    if (rate > 0)
+        timing.intervalMs = 1000.0 / rate;
+    return timing;
 }
 
 void GamePad::start()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PadInput.h"
+#include "display/pads/PadInput.h"
 
 #include <array>
 #include <optional>
@@ -10,7 +10,8 @@
 namespace display {
 
 // How a held key repeats: the wait before the first repeat and the time
-// between repeats, in milliseconds.
+// between repeats, in milliseconds. Half a second is what the common
+// desktops wait; 30 repeats a second, what they repeat at.
 struct RepeatTiming
 {
     double delayMs = 500.0;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "PadTarget.h"
+#include "display/pads/PadTarget.h"
 
-#include "Form.h"
-#include "KeyCodes.h"
-#include "ProgramEnd.h"
+#include "display/core/KeyCodes.h"
+#include "display/windows/Form.h"
+#include "display/windows/LoadedWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,24 +12,6 @@
 namespace display {
 
 namespace {
-
-// The Qt key behind each key code a pad gives; turned back into the code
-// where every key-down is.
-Qt::Key qtKeyOf(int keyCode)
-{
-    switch (keyCode) {
-    case Key::Left:
-        return Qt::Key_Left;
-    case Key::Up:
-        return Qt::Key_Up;
-    case Key::Right:
-        return Qt::Key_Right;
-    case Key::Down:
-        return Qt::Key_Down;
-    default:
-        return Qt::Key_Return;
-    }
-}
 
 // The widget a keyboard's key-down would go to in the window.
 QWidget *keyReceiver(QWidget &window)
@@ -40,7 +22,7 @@ QWidget *keyReceiver(QWidget &window)
 
 } // namespace
 
-PadTarget::PadTarget(const ProgramEnd &windows)
+PadTarget::PadTarget(const LoadedWindows &windows)
     : m_windows(windows)
 {
 }
@@ -50,7 +32,7 @@ Form *PadTarget::activeForm() const
     const QWidget *active = QApplication::activeWindow();
     if (active == nullptr)
         return nullptr;
-    for (Form *form : m_windows.loaded()) {
+    for (Form *form : m_windows.windows()) {
         if (form->widget() == active && form->windowState() == WindowState::Normal)
             return form;
     }
@@ -80,7 +62,7 @@ void PadTarget::deliver(PadInput input, bool repeat)
     }
     if (action.keyCode == 0)
         return;
-    QKeyEvent key(QEvent::KeyPress, qtKeyOf(action.keyCode), Qt::NoModifier, QString(), repeat);
+    QKeyEvent key(QEvent::KeyPress, qtKeyFromCode(action.keyCode), Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(keyReceiver(*form->widget()), &key);
 }
 

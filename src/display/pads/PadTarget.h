@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "PadMapping.h"
+#include "display/pads/PadMapping.h"
 
 #include <optional>
 
 namespace display {
 
 class Form;
-class ProgramEnd;
+class LoadedWindows;
 
 // Where a pad's input goes: where a keyboard's would. The active window,
 // when it is one of the game's loaded windows, gets it at its focused
@@ -19,7 +19,7 @@ class ProgramEnd;
 class PadTarget
 {
 public:
-    explicit PadTarget(const ProgramEnd &windows);
+    explicit PadTarget(const LoadedWindows &windows);
 
     // The role of the place the input would go to; none when no game
     // window is active.
@@ -32,7 +32,7 @@ public:
 private:
     Form *activeForm() const;
 
-    const ProgramEnd &m_windows;
+    const LoadedWindows &m_windows;
 };
 
 } // namespace display

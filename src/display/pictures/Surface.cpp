@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Surface.h"
+#include "display/pictures/Surface.h"
 
-#include "DisplayError.h"
-#include "Units.h"
+#include "display/core/DisplayError.h"
+#include "display/core/Units.h"
 
 #include <QList>
 
@@ -111,7 +111,7 @@ void Surface::resize(QSize size)
     m_pixels = grown;
 }
 
-QImage &Surface::made() const
+QImage &Surface::ensureBuffer() const
 {
     if (m_pixels.isNull() && !m_size.isEmpty())
         m_pixels = freshBuffer(m_size, m_picture, m_backColor);
@@ -150,9 +150,9 @@ bool Surface::paintPicture(const Picture &picture, float x1, float y1, const Pai
 
     const QPoint cut = reached.topLeft() - target.topLeft();
     if (picture.image().rect().contains(source))
-        copyRows(picture.image(), source.topLeft() + cut, made(), reached, area.rop);
+        copyRows(picture.image(), source.topLeft() + cut, ensureBuffer(), reached, area.rop);
     else
-        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, made(), reached, area.rop);
+        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, ensureBuffer(), reached, area.rop);
     changed(reached);
     return true;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Picture.h"
-#include "RasterOp.h"
+#include "display/pictures/Picture.h"
+#include "display/pictures/RasterOp.h"
 
 #include <QColor>
 #include <QImage>
@@ -55,15 +55,16 @@ public:
 
     // The buffer, for drawing into it directly; call changed() after. A
     // surface of no size has a null one.
-    QImage &pixels() { return made(); }
-    const QImage &pixels() const { return made(); }
+    QImage &pixels() { return ensureBuffer(); }
+    const QImage &pixels() const { return ensureBuffer(); }
     void changed(const QRect &rect);
 
     // Hears each changed part of the buffer, in buffer pixels.
     void setDamageHandler(std::function<void(const QRect &)> handler) { m_damaged = std::move(handler); }
 
 private:
-    QImage &made() const;
+    // The buffer, made on first use.
+    QImage &ensureBuffer() const;
 
     Picture m_picture;
     QColor m_backColor;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CanberraRinger.h"
+#include "display/sound/module/CanberraRinger.h"
 
 #include <canberra.h>
 
@@ -51,7 +51,7 @@ void CanberraRinger::ContextCloser::operator()(ca_context *context) const
 }
 
 CanberraRinger::CanberraRinger(RingerSettings settings)
-    : m_settings(std::move(settings))
+    : m_ringerSettings(std::move(settings))
 {
 }
 
@@ -59,15 +59,15 @@ CanberraRinger::~CanberraRinger() = default;
 
 RingOutcome CanberraRinger::ring()
 {
-    if (m_setting)
-        m_setting->follow();
+    if (m_eventSounds)
+        m_eventSounds->follow();
     else
-        m_setting.emplace(m_settings.currentDesktops);
-    if (!m_setting->enabled())
+        m_eventSounds.emplace(m_ringerSettings.currentDesktops);
+    if (!m_eventSounds->enabled())
         return RingOutcome::Silenced;
     if (!m_context)
-        m_context.reset(openContext(m_settings));
-    if (m_context && playBell(m_context.get(), m_setting->theme()))
+        m_context.reset(openContext(m_ringerSettings));
+    if (m_context && playBell(m_context.get(), m_eventSounds->theme()))
         return RingOutcome::Played;
     m_context.reset();
     return RingOutcome::Unheard;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "BellRinger.h"
-#include "EventSoundSetting.h"
+#include "display/sound/BellRinger.h"
+#include "display/sound/module/EventSoundSetting.h"
 
 #include <memory>
 #include <optional>
@@ -34,8 +34,8 @@ private:
         void operator()(ca_context *context) const;
     };
 
-    RingerSettings m_settings;
-    std::optional<EventSoundSetting> m_setting;
+    RingerSettings m_ringerSettings;
+    std::optional<EventSoundSetting> m_eventSounds;
     std::unique_ptr<ca_context, ContextCloser> m_context;
 };
 

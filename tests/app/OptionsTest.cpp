@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The game's two options from outside: a recording that cannot be made,
-// and a play-back of a script that is not a valid recording, each end with
-// one line a line wrong and status 1 before any window opens.
+// The game's options from outside: a mistake, or a recording that cannot
+// be made, ends with one line and status 1 before any window opens. The
+// play-back's own refusals are tested with the play-back
+// (playback/PlayBackProgramTest.cpp).
 #include "support/CaseNames.h"
 #include "support/ProgramRun.h"
 
@@ -54,31 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 "there is no folder DIR/none"},
                       BadRecord{"AFolder", [](const QString &d) { return d + "/recordings"; }, "it is a folder"}),
     casenames::byName);
-
-TEST(PlayBack, OfAScriptThatIsNoRecordingGivesTheReplaysErrors)
-{
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/bad.rec";
-    const QByteArray script = "key menu 13\nhop\ntick instant 115201\nkey play 39 9\nstate\n";
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(script);
-    file.close();
-
-    const ProgramRun replay = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = script});
-    const ProgramRun playBack = runProgram(HOPSEL_PROGRAM, {.arguments = {"--play-back", path}});
-    EXPECT_EQ(playBack.status, 1);
-    EXPECT_EQ(playBack.out, "") << "nothing was played";
-    EXPECT_EQ(playBack.err, replay.err);
-    EXPECT_EQ(playBack.err.count('\n'), 3);
-}
-
-TEST(PlayBack, OfAFileThatCannotBeRead)
-{
-    const ProgramRun run = runProgram(HOPSEL_PROGRAM, {.arguments = {"--play-back", "/nonexistent/x.rec"}});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "hopsel: cannot read the recording /nonexistent/x.rec: No such file or directory\n");
-}
 
 TEST(Options, AMistakeIsOneLine)
 {
@@ -248,6 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const char *) {
                           if (::geteuid() != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                               ::_exit(CannotSetUp);
+                          // A clone in a folder closed to other users (root's
+                          // home is 0700) keeps the program out of their reach.
+                          if (::access(HOPSEL_PROGRAM, X_OK) != 0) {
+                              static constexpr char why[] =
+                                  "user 65534 cannot reach the program: a folder above it is closed to other users";
+                              [[maybe_unused]] const ssize_t said = ::write(STDERR_FILENO, why, sizeof why - 1);
+                              ::_exit(CannotSetUp);
+                          }
                       },
                       "it belongs to another user, and in the folder DIR only a file's owner may replace it"},
         // A file bound over the one asked for, seen by the child alone.

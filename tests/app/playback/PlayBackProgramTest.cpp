@@ -180,6 +180,31 @@ long peakMemoryOfPlayBack(const QString &path)
     return usage.ru_maxrss;
 }
 
+TEST(PlayBack, OfAScriptThatIsNoRecordingGivesTheReplaysErrors)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/bad.rec";
+    const QByteArray script = "key menu 13\nhop\ntick instant 115201\nkey play 39 9\nstate\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+
+    const ProgramRun replay = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = script});
+    const ProgramRun playBack = runProgram(HOPSEL_PROGRAM, {.arguments = {"--play-back", path}});
+    EXPECT_EQ(playBack.status, 1);
+    EXPECT_EQ(playBack.out, "") << "nothing was played";
+    EXPECT_EQ(playBack.err, replay.err);
+    EXPECT_EQ(playBack.err.count('\n'), 3);
+}
+
+TEST(PlayBack, OfAFileThatCannotBeRead)
+{
+    const ProgramRun run = runProgram(HOPSEL_PROGRAM, {.arguments = {"--play-back", "/nonexistent/x.rec"}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "hopsel: cannot read the recording /nonexistent/x.rec: No such file or directory\n");
+}
+
 TEST(PlayBack, ReadsALongRecordingInTheMemoryOfAShortOne)
 {
     // Valid key and tick lines, then one that is not: the whole file is

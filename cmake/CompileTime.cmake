@@ -23,12 +23,10 @@ endif()
 # half of the time of compiling a file of ours, so each group of targets
 # reads them once:
 #
-#   hopsel_core      its own (GLib's flags give it -pthread, which a
-#                    precompiled header must share with its users);
-#   hopsel_game      the one the other libraries and programs over the core
-#                    reuse (hopsel_precompiled(TARGET));
-#   hopsel_test_main the one the test programs reuse (tests/CMakeLists.txt);
-#   hopsel-assetgen  its own, with Qt's GUI part alone.
+#   hopsel_display_core  the one every library and program of the game's
+#                        code reuses (hopsel_reuse_precompiled_headers(TARGET));
+#   hopsel_test_main     the one the test programs reuse (tests/CMakeLists.txt);
+#   hopsel-assetgen      its own, with Qt's GUI part alone.
 #
 # A target can reuse another's only when it is compiled with the same flags
 # and defines at least the same macros with the same values, and none that
@@ -49,21 +47,21 @@ set(HOPSEL_PCH_GUI <QByteArray> <QColor> <QImage> <QPainter> <QString> ${HOPSEL_
 set(HOPSEL_PCH_WIDGETS <QApplication> <QWidget> <QTimer> <QKeyEvent> <QEvent> <QCoreApplication>
   ${HOPSEL_PCH_GUI})
 
-# hopsel_precompile(TARGET HEADER...): TARGET precompiles these headers.
-function(hopsel_precompile target)
+# hopsel_precompile_headers(TARGET HEADER...): TARGET precompiles these headers.
+function(hopsel_precompile_headers target)
   if(HOPSEL_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE ${ARGN})
   endif()
 endfunction()
 
-# hopsel_precompiled(TARGET [HOST]): TARGET uses the headers HOST
-# precompiled, hopsel_game's by default.
-function(hopsel_precompiled target)
-  set(host hopsel_game)
+# hopsel_reuse_precompiled_headers(TARGET [HOST]): TARGET uses the headers HOST
+# precompiled, hopsel_display_core's by default.
+function(hopsel_reuse_precompiled_headers target)
+  set(host hopsel_display_core)
   if(ARGC GREATER 1)
     set(host ${ARGV1})
   endif()
-  if(HOPSEL_PRECOMPILED_HEADERS)
+  if(HOPSEL_PRECOMPILED_HEADERS AND NOT target STREQUAL host)
     target_precompile_headers(${target} REUSE_FROM ${host})
   endif()
 endfunction()

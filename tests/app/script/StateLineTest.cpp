@@ -165,7 +165,7 @@ TEST(StateLineValue, GivesOneFieldAsTheLineWritesIt)
     EXPECT_EQ(s.value("ended"), std::nullopt);
 }
 
-struct BadLine
+struct BadStateLine
 {
     const char *name;
     std::string line;
@@ -180,7 +180,7 @@ std::string changed(const std::string &from, const std::string &to)
     return at == std::string::npos ? "(no " + from + ")" : line.replace(at, from.size(), to);
 }
 
-class StateLineParseErrors : public ::testing::TestWithParam<BadLine>
+class StateLineParseErrors : public ::testing::TestWithParam<BadStateLine>
 {
 };
 
@@ -194,27 +194,27 @@ TEST_P(StateLineParseErrors, SayWhatIsWrongAndGiveNoState)
 INSTANTIATE_TEST_SUITE_P(
     Lines, StateLineParseErrors,
     ::testing::Values(
-        BadLine{"Empty", "", "not a state line: 'xPosX=' expected at the end"},
-        BadLine{"Ended", "ended", "not a state line: 'xPosX=' expected at 'ended'"},
-        BadLine{"FieldMissing", changed(" xLastY=300", ""),
+        BadStateLine{"Empty", "", "not a state line: 'xPosX=' expected at the end"},
+        BadStateLine{"Ended", "ended", "not a state line: 'xPosX=' expected at 'ended'"},
+        BadStateLine{"FieldMissing", changed(" xLastY=300", ""),
                 "not a state line: 'xLastY=' expected at ' xLastSet=4 xLastFrame=2'"},
-        BadLine{"FieldsSwapped", changed("xVelY=-10 xVelX=0.30000000000000004", "xVelX=0.30000000000000004 xVelY=-10"),
+        BadStateLine{"FieldsSwapped", changed("xVelY=-10 xVelX=0.30000000000000004", "xVelX=0.30000000000000004 xVelY=-10"),
                 "not a state line: 'xVelY=' expected at ' xVelX=0.300000000000000'"},
-        BadLine{"NotANumber", changed("xPosY=300", "xPosY=3OO"), "not a state line: xPosY: '3OO' is not a number"},
-        BadLine{"NumberWithTail", changed("xPosY=300", "xPosY=300px"), "not a state line: xPosY: '300px' is not a number"},
-        BadLine{"NoNumber", changed("xPosY=300", "xPosY="), "not a state line: xPosY: '' is not a number"},
-        BadLine{"FractionalCount", changed("beeps=2", "beeps=2.5"), "not a state line: beeps: '2.5' is not a whole number"},
-        BadLine{"CountOutOfRange", changed("paints=17", "paints=99999999999999999999"),
+        BadStateLine{"NotANumber", changed("xPosY=300", "xPosY=3OO"), "not a state line: xPosY: '3OO' is not a number"},
+        BadStateLine{"NumberWithTail", changed("xPosY=300", "xPosY=300px"), "not a state line: xPosY: '300px' is not a number"},
+        BadStateLine{"NoNumber", changed("xPosY=300", "xPosY="), "not a state line: xPosY: '' is not a number"},
+        BadStateLine{"FractionalCount", changed("beeps=2", "beeps=2.5"), "not a state line: beeps: '2.5' is not a whole number"},
+        BadStateLine{"CountOutOfRange", changed("paints=17", "paints=99999999999999999999"),
                 "not a state line: paints: '99999999999999999999' is not a whole number"},
-        BadLine{"CaptionWithoutBrackets", changed("caption=[-.1]", "caption=-.1"),
+        BadStateLine{"CaptionWithoutBrackets", changed("caption=[-.1]", "caption=-.1"),
                 "not a state line: caption: '-.1' is not a text in brackets"},
-        BadLine{"UnknownWord", changed("menu=minimized", "menu=hidden"),
+        BadStateLine{"UnknownWord", changed("menu=minimized", "menu=hidden"),
                 "not a state line: menu: 'hidden' is neither normal nor minimized"},
-        BadLine{"UnknownFocus", changed("focus=pBar", "focus=Picture2"),
+        BadStateLine{"UnknownFocus", changed("focus=pBar", "focus=Picture2"),
                 "not a state line: focus: 'Picture2' is not none, Picture1 or pBar"},
-        BadLine{"TextAfterTheLastField", changed("paints=17", "paints=17 extra=1"),
+        BadStateLine{"TextAfterTheLastField", changed("paints=17", "paints=17 extra=1"),
                 "not a state line: ' extra=1' after its last field"},
-        BadLine{"DoubleBlank", changed(" beeps=2", "  beeps=2"), "not a state line: 'beeps=' expected at '  beeps=2 paints=17'"}),
+        BadStateLine{"DoubleBlank", changed(" beeps=2", "  beeps=2"), "not a state line: 'beeps=' expected at '  beeps=2 paints=17'"}),
     casenames::byName);
 
 } // namespace

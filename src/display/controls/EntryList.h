@@ -23,7 +23,7 @@ class EntryListWidget;
 // While no assistive technology listens, setCurrent() only notes the
 // number; while one does, it also raises the events a screen reader
 // announces (the new entry gets the focus).
-class EntryList : public AccessibleEntries
+class EntryList final : public AccessibleEntries
 {
 public:
     // `area`: where the entries lie in the window's client area, in

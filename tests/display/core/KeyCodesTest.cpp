@@ -30,6 +30,26 @@ TEST_P(KeyCodeFromQt, GivesTheVirtualKeyNumber)
     EXPECT_EQ(display::keyCodeFromQt(GetParam().qtKey), GetParam().code);
 }
 
+// A pad's key-down is sent as a Qt key event and turned into its code
+// again where every key-down is: the way back must give the same code.
+TEST_P(KeyCodeFromQt, ComesBackFromTheQtKeyOfTheCode)
+{
+    const int code = GetParam().code;
+    if (code == 0)
+        EXPECT_EQ(display::qtKeyFromCode(code), 0);
+    else
+        EXPECT_EQ(display::keyCodeFromQt(display::qtKeyFromCode(code)), code);
+}
+
+TEST(QtKeyFromCode, GivesTheMainKeyOfACodeAndNoneForACodeWithoutOne)
+{
+    EXPECT_EQ(display::qtKeyFromCode(13), Qt::Key_Return); // not the keypad's Enter
+    EXPECT_EQ(display::qtKeyFromCode(9), Qt::Key_Tab);     // not Backtab
+    EXPECT_EQ(display::qtKeyFromCode(135), Qt::Key_F24);
+    EXPECT_EQ(display::qtKeyFromCode(136), 0);
+    EXPECT_EQ(display::qtKeyFromCode(-1), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, KeyCodeFromQt,
                          ::testing::Values(KeyCase{"Left", Qt::Key_Left, 37}, KeyCase{"Up", Qt::Key_Up, 38},
                                            KeyCase{"Right", Qt::Key_Right, 39}, KeyCase{"Down", Qt::Key_Down, 40},

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// The display going away: which of Qt's messages say so, the words that
+// name the display, and the end itself, as Qt's platform plugins bring it
+// about: their warning on the event loop's thread (X11) or on a thread of
+// their own (Wayland in Qt 6.4), then the process's end. The ends run in
+// processes of their own (death tests).
+#include "CaseNames.h"
+#include "startup/DisplayLoss.h"
+#include "startup/Messages.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+using casenames::PrintTo;
+
+struct Said
+{
+    const char *name;
+    QtMsgType type;
+    const char *message;
+    bool lost;
+};
+
+class QtSays : public ::testing::TestWithParam<Said>
+{
+};
+
+struct Named
+{
+    const char *name;
+    const char *platform;
+    const char *xDisplay;
+    const char *waylandDisplay;
+    const char *words;
+};
+
+class DisplayNamed : public ::testing::TestWithParam<Named>
+{
+};
+
+// Qt's words when the X connection broke, as its xcb plugin says them
+// before it exits.
+constexpr const char *X11Broke = "The X11 connection broke (error 1). Did the X11 server die?";
+
+struct LoopWithDisplayLoss
+{
+    int argc = 1;
+    char name[8] = "hopsel";
+    char *argv[2] = {name, nullptr};
+    app::Messages messages{"test: "};
+    QGuiApplication application{argc, argv};
+    std::thread::id loopThread = std::this_thread::get_id();
+    app::DisplayLoss loss{messages, [this](const std::string &why) {
+                              std::fprintf(stderr, "saved: %s, %s\n", why.c_str(),
+                                           std::this_thread::get_id() == loopThread ? "on the loop's thread"
+                                                                                    : "elsewhere");
+                          }};
+};
+
+} // namespace
+
+TEST_P(QtSays, ThatTheDisplayWentAwayOrNot)
+{
+    const Said said = GetParam();
+    EXPECT_EQ(app::DisplayLoss::saysLost(said.type, QString::fromUtf8(said.message)), said.lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtSays,
+    ::testing::Values(
+        Said{"XcbBeforeItReadsEvents", QtWarningMsg, X11Broke, true},
+        Said{"XlibIoErrorHandler", QtWarningMsg, "The X11 connection broke: I/O error (code 1)", true},
+        Said{"WaylandBrokenPipe", QtWarningMsg, "The Wayland connection broke. Did the Wayland compositor die?",
+             true},
+        Said{"WaylandOtherError", QtWarningMsg, "The Wayland connection experienced a fatal error: Protocol error",
+             true},
+        Said{"WaylandAsAFatalMessage", QtFatalMsg, "The Wayland connection broke. Did the Wayland compositor die?",
+             true},
+        Said{"ADebugNoteWithTheWords", QtDebugMsg, X11Broke, false},
+        Said{"TheWordsInsideAnotherMessage", QtWarningMsg, "a plugin said: The X11 connection broke", false},
+        Said{"AnotherWarningOfThePlugin", QtWarningMsg, "This plugin does not support raise()", false},
+        Said{"ReconnectAttempt", QtWarningMsg, "Attempting wayland reconnect", false}),
+    casenames::byName);
+
+TEST_P(DisplayNamed, InWordsAPlayerKnows)
+{
+    const Named named = GetParam();
+    EXPECT_EQ(app::DisplayLoss::displayName(named.platform, named.xDisplay, named.waylandDisplay), named.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayNamed,
+    ::testing::Values(Named{"XDisplay", "xcb", ":1", "wayland-1", "the X display :1"},
+                      Named{"XDisplayUnset", "xcb", "", "", "the X display"},
+                      Named{"WaylandDisplay", "wayland", ":1", "wayland-1", "the Wayland display wayland-1"},
+                      Named{"WaylandWithEgl", "wayland-egl", "", "wayland-2", "the Wayland display wayland-2"},
+                      Named{"WaylandDefault", "wayland", "", "", "the Wayland display wayland-0"},
+                      Named{"AnotherWindowSystem", "offscreen", ":1", "", "the display"}),
+    casenames::byName);
+
+TEST(DisplayLoss, SaidOnTheLoopsThreadItEndsThereWithStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LoopWithDisplayLoss loop;
+            qWarning("%s", X11Broke);
+            std::exit(7); // as Qt's xcb plugin does next
+        },
+        ::testing::ExitedWithCode(1),
+        "^test: the display went away; the game ends\nsaved: the display went away, on the loop's thread\n$");
+}
+
+TEST(DisplayLoss, SaidOnAnotherThreadItEndsOnTheLoopsThreadWithStatusOne)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LoopWithDisplayLoss loop;
+            std::thread reader([] {
+                qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+                ::_exit(7); // as Qt 6.4's Wayland plugin does next
+            });
+            QGuiApplication::exec();
+        },
+        ::testing::ExitedWithCode(1),
+        "^test: the display went away; the game ends\nsaved: the display went away, on the loop's thread\n$");
+}
+
+TEST(DisplayLoss, OnceItIsGoneQtsWordsChangeNothing)
+{
+    int argc = 1;
+    char name[] = "hopsel";
+    char *argv[] = {name, nullptr};
+    app::Messages messages("test: ");
+    QGuiApplication application(argc, argv);
+    {
+        const app::DisplayLoss loss(messages, [](const std::string &) { std::fprintf(stderr, "saved\n"); });
+    }
+    testing::internal::CaptureStderr();
+    qWarning("%s", X11Broke);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}

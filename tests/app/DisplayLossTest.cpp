@@ -5,8 +5,8 @@
 // their own (Wayland in Qt 6.4), then the process's end. The ends run in
 // processes of their own (death tests).
 #include "CaseNames.h"
+#include "ProgramObjects.h"
 #include "startup/DisplayLoss.h"
-#include "startup/Messages.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -49,13 +49,10 @@ class DisplayNamed : public ::testing::TestWithParam<Named>
 // before it exits.
 constexpr const char *X11Broke = "The X11 connection broke (error 1). Did the X11 server die?";
 
-struct LoopWithDisplayLoss
+// The program's objects with a DisplayLoss that says what it saved, and
+// on which thread.
+struct LoopWithDisplayLoss : ProgramObjects<QGuiApplication>
 {
-    int argc = 1;
-    char name[8] = "hopsel";
-    char *argv[2] = {name, nullptr};
-    app::Messages messages{"test: "};
-    QGuiApplication application{argc, argv};
     std::thread::id loopThread = std::this_thread::get_id();
     app::DisplayLoss loss{messages, [this](const std::string &why) {
                               std::fprintf(stderr, "saved: %s, %s\n", why.c_str(),
@@ -136,13 +133,9 @@ TEST(DisplayLoss, SaidOnAnotherThreadItEndsOnTheLoopsThreadWithStatusOne)
 
 TEST(DisplayLoss, OnceItIsGoneQtsWordsChangeNothing)
 {
-    int argc = 1;
-    char name[] = "hopsel";
-    char *argv[] = {name, nullptr};
-    app::Messages messages("test: ");
-    QGuiApplication application(argc, argv);
+    ProgramObjects<QGuiApplication> program;
     {
-        const app::DisplayLoss loss(messages, [](const std::string &) { std::fprintf(stderr, "saved\n"); });
+        const app::DisplayLoss loss(program.messages, [](const std::string &) { std::fprintf(stderr, "saved\n"); });
     }
     testing::internal::CaptureStderr();
     qWarning("%s", X11Broke);

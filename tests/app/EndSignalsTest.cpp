@@ -4,8 +4,8 @@
 // same signal. A second one ends it at once. Each case runs in a process
 // of its own (a death test), since the last thing it does is die.
 #include "CaseNames.h"
+#include "ProgramObjects.h"
 #include "startup/EndSignals.h"
-#include "startup/Messages.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -35,12 +35,8 @@ protected:
 // signal.
 void runLoop(int signal, const std::function<void(int)> &onSignal)
 {
-    int argc = 1;
-    char name[] = "hopsel";
-    char *argv[] = {name, nullptr};
-    app::Messages messages("test: ");
-    QCoreApplication application(argc, argv);
-    app::EndSignals endSignals(messages);
+    ProgramObjects<QCoreApplication> program;
+    app::EndSignals endSignals(program.messages);
     endSignals.setHandler(onSignal);
     std::raise(signal);
     QCoreApplication::exec();
@@ -82,13 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndSignalsCase,
 
 TEST(EndSignals, WithoutASignalTheProgramGoesOnAndGetsTheDefaultActionsBack)
 {
-    int argc = 1;
-    char name[] = "hopsel";
-    char *argv[] = {name, nullptr};
-    app::Messages messages("test: ");
-    QCoreApplication application(argc, argv);
+    ProgramObjects<QCoreApplication> program;
     {
-        app::EndSignals endSignals(messages);
+        app::EndSignals endSignals(program.messages);
         struct sigaction taken{};
         sigaction(SIGTERM, nullptr, &taken);
         EXPECT_NE(taken.sa_handler, SIG_DFL) << "SIGTERM is not caught";

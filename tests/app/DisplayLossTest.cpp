@@ -45,6 +45,20 @@ class DisplayNamed : public ::testing::TestWithParam<Named>
 {
 };
 
+struct Reconnect
+{
+    const char *name;
+    const char *message;
+    const char *platform;
+    const char *version;
+    bool asked; // QT_WAYLAND_RECONNECT
+    bool reconnects;
+};
+
+class QtReconnects : public ::testing::TestWithParam<Reconnect>
+{
+};
+
 // Qt's words when the X connection broke, as its xcb plugin says them
 // before it exits.
 constexpr const char *X11Broke = "The X11 connection broke (error 1). Did the X11 server die?";
@@ -100,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Named{"WaylandWithEgl", "wayland-egl", "", "wayland-2", "the Wayland display wayland-2"},
                       Named{"WaylandDefault", "wayland", "", "", "the Wayland display wayland-0"},
                       Named{"AnotherWindowSystem", "offscreen", ":1", "", "the display"}),
+    casenames::byName);
+
+TEST_P(QtReconnects, OnlyAfterABrokenPipeOnWaylandWhenAskedAndAble)
+{
+    const Reconnect r = GetParam();
+    EXPECT_EQ(app::DisplayLoss::qtReconnects(r.message, r.platform, r.version, r.asked), r.reconnects);
+}
+
+constexpr const char *WaylandBroke = "The Wayland connection broke. Did the Wayland compositor die?";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QtReconnects,
+    ::testing::Values(
+        Reconnect{"AskedOfQt68", WaylandBroke, "wayland", "6.8.2", true, true},
+        Reconnect{"AskedOfQt66", WaylandBroke, "wayland", "6.6.0", true, true},
+        Reconnect{"AskedOfQt64", WaylandBroke, "wayland", "6.4.2", true, false},
+        Reconnect{"NotAsked", WaylandBroke, "wayland", "6.8.2", false, false},
+        Reconnect{"AnotherErrorOfTheConnection", "The Wayland connection experienced a fatal error: Protocol error",
+                  "wayland", "6.8.2", true, false},
+        Reconnect{"OnX11", X11Broke, "xcb", "6.8.2", true, false}),
     casenames::byName);
 
 TEST(DisplayLoss, SaidOnTheLoopsThreadItEndsThereWithStatusOne)

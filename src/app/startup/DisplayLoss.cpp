@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QVersionNumber>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -25,9 +26,10 @@ constexpr std::chrono::seconds LoopAnswers{10};
 // broke: xcb's check before it reads events and Xlib's I/O error handler,
 // Wayland's broken pipe and any other fatal error of the connection. The
 // same words from Qt 5 to Qt 6.8.
+constexpr const char *WaylandBrokenPipe = "The Wayland connection broke";
 constexpr const char *LostWords[] = {
     "The X11 connection broke",
-    "The Wayland connection broke",
+    WaylandBrokenPipe,
     "The Wayland connection experienced a fatal error",
 };
 
@@ -46,6 +48,7 @@ struct DisplayLoss::Shared
     std::condition_variable gone;
     DisplayLoss *owner = nullptr; // nullptr once the DisplayLoss is gone
     std::thread::id loopThread;
+    bool qtReconnects = false; // after a broken pipe
     bool said = false;
 };
 
@@ -58,7 +61,9 @@ DisplayLoss::DisplayLoss(Messages &messages, std::function<void(const std::strin
 {
     m_shared->owner = this;
     m_shared->loopThread = std::this_thread::get_id();
-    m_messages.setDisplayLossHandler([shared = m_shared] { heard(shared); });
+    m_shared->qtReconnects = qtReconnects(WaylandBrokenPipe, QGuiApplication::platformName(), qVersion(),
+                                          qEnvironmentVariableIsSet("QT_WAYLAND_RECONNECT"));
+    m_messages.setDisplayLossHandler([shared = m_shared](const QString &message) { heard(shared, message); });
 }
 
 DisplayLoss::~DisplayLoss()
@@ -93,8 +98,16 @@ std::string DisplayLoss::displayName(const QString &platform, const std::string 
     return "the display";
 }
 
-void DisplayLoss::heard(const std::shared_ptr<Shared> &shared)
+bool DisplayLoss::qtReconnects(const QString &message, const QString &platform, const QString &version, bool asked)
 {
+    return asked && platform.startsWith("wayland") && message.startsWith(QLatin1String(WaylandBrokenPipe))
+        && QVersionNumber::fromString(version) >= QVersionNumber(6, 6);
+}
+
+void DisplayLoss::heard(const std::shared_ptr<Shared> &shared, const QString &message)
+{
+    if (shared->qtReconnects && message.startsWith(QLatin1String(WaylandBrokenPipe)))
+        return;
     std::unique_lock lock(shared->mutex);
     DisplayLoss *owner = shared->owner;
     if (!owner)

@@ -32,6 +32,11 @@ class Messages;
 // ends with status 1. If the loop does not answer within a few seconds,
 // Qt's own exit ends the program without it.
 //
+// Qt 6.6 and later reconnect to a Wayland compositor that restarts when
+// the player's session asks for it (QT_WAYLAND_RECONNECT, which KDE's
+// sessions set): a broken connection is then no end, and the game plays
+// on.
+//
 // Made on the event loop's thread after the application object, one at a
 // time: it is the handler's only display-loss receiver while it lives.
 class DisplayLoss
@@ -46,6 +51,10 @@ public:
     // Whether a message of Qt says that the connection to the display
     // broke.
     static bool saysLost(QtMsgType type, const QString &message);
+    // Whether Qt reconnects itself after `message`, a message that says
+    // the display went away: Qt `version` on Wayland, with
+    // QT_WAYLAND_RECONNECT set (`asked`), after a broken pipe.
+    static bool qtReconnects(const QString &message, const QString &platform, const QString &version, bool asked);
     // What went away, in words: "the X display :1", "the Wayland display
     // wayland-0", from the window system Qt runs on (its platform name)
     // and the player's DISPLAY or WAYLAND_DISPLAY.
@@ -54,7 +63,7 @@ public:
 
 private:
     struct Shared;
-    static void heard(const std::shared_ptr<Shared> &shared);
+    static void heard(const std::shared_ptr<Shared> &shared, const QString &message);
     // On the event loop's thread: the player's work, then the end with
     // status 1. Returns only when the end is already under way.
     void end();

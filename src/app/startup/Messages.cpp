@@ -52,9 +52,9 @@ void Messages::setSink(std::function<void(const std::string &)> sink)
     m_sink.swap(old);
 }
 
-void Messages::setDisplayLossHandler(std::function<void()> handler)
+void Messages::setDisplayLossHandler(std::function<void(const QString &)> handler)
 {
-    std::function<void()> old = std::move(handler);
+    std::function<void(const QString &)> old = std::move(handler);
     const std::lock_guard lock(handling);
     m_displayLost.swap(old);
 }
@@ -75,14 +75,14 @@ void Messages::handle(QtMsgType type, const QMessageLogContext &context, const Q
 {
     // A copy of the display-loss handler, called outside the lock: it
     // waits for the event loop's thread, which may log meanwhile.
-    std::function<void()> lost;
+    std::function<void(const QString &)> lost;
     {
         const std::lock_guard lock(handling);
         if (current && current->m_displayLost && DisplayLoss::saysLost(type, message))
             lost = current->m_displayLost;
     }
     if (lost)
-        lost();
+        lost(message);
     // Qt sends a message said inside this handler (by a sink, say) to its
     // own default output instead, so the lock is never taken twice.
     const std::lock_guard lock(handling);

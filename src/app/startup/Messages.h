@@ -42,10 +42,10 @@ public:
     // logged, one report at a time.
     void setSink(std::function<void(const std::string &)> sink);
 
-    // What hears that the display went away; empty: nobody. It is called
-    // on the thread that logged, outside the lock, so it may wait for
-    // another thread that says something meanwhile.
-    void setDisplayLossHandler(std::function<void()> handler);
+    // What hears Qt's message that the display went away; empty: nobody.
+    // It is called on the thread that logged, outside the lock, so it may
+    // wait for another thread that says something meanwhile.
+    void setDisplayLossHandler(std::function<void(const QString &message)> handler);
 
     // Writes one line "<prefix><text>" to standard error at once.
     void writeLine(const std::string &text) const;
@@ -59,7 +59,7 @@ private:
 
     std::string m_prefix;
     std::function<void(const std::string &)> m_sink;
-    std::function<void()> m_displayLost;
+    std::function<void(const QString &)> m_displayLost;
     bool m_qtWanted = false;
     // Qt's recent notes about its platform plugins, which may explain a
     // failure to open any window.

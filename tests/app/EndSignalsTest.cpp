@@ -8,8 +8,10 @@
 #include "startup/EndSignals.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -30,15 +32,30 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
+// When the signal comes: once the program has its handler, or before, while
+// its start already processes events (the play-back's does).
+enum class Comes { WithTheHandler, BeforeTheHandler };
+
 // The program's loop with EndSignals, as main() has it: `onSignal` ends the
 // loop; what the test says after the loop shows that it went on after the
 // signal.
-void runLoop(int signal, const std::function<void(int)> &onSignal)
+void runLoop(int signal, const std::function<void(int)> &onSignal, Comes comes = Comes::WithTheHandler)
 {
     ProgramObjects<QCoreApplication> program;
     app::EndSignals endSignals(program.messages);
+    if (comes == Comes::BeforeTheHandler) {
+        std::raise(signal);
+        QCoreApplication::processEvents();
+    }
     endSignals.setHandler(onSignal);
-    std::raise(signal);
+    if (comes == Comes::WithTheHandler)
+        std::raise(signal);
+    // Only reached when the signal is lost: the test fails instead of
+    // hanging.
+    QTimer::singleShot(std::chrono::seconds(30), [] {
+        std::fprintf(stderr, "the signal did not end the loop\n");
+        QCoreApplication::exit(0);
+    });
     QCoreApplication::exec();
     std::fprintf(stderr, "the loop ended\n");
     endSignals.finishBySignal();
@@ -51,6 +68,14 @@ TEST_P(EndSignalsCase, IsSaidEndsTheLoopAndThenEndsTheProgramByItself)
 {
     const Caught caught = GetParam();
     EXPECT_EXIT(runLoop(caught.signal, [](int) { QCoreApplication::exit(0); }),
+                ::testing::KilledBySignal(caught.signal),
+                std::string("^test: ended by ") + caught.line + "\nthe loop ended\n$");
+}
+
+TEST_P(EndSignalsCase, BeforeTheProgramHasItsHandlerItWaitsForIt)
+{
+    const Caught caught = GetParam();
+    EXPECT_EXIT(runLoop(caught.signal, [](int) { QCoreApplication::exit(0); }, Comes::BeforeTheHandler),
                 ::testing::KilledBySignal(caught.signal),
                 std::string("^test: ended by ") + caught.line + "\nthe loop ended\n$");
 }

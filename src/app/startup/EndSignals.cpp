@@ -3,6 +3,7 @@
 
 #include "Messages.h"
 
+#include <QMetaObject>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -100,17 +101,25 @@ std::string EndSignals::describe(int signal)
     }
 }
 
+void EndSignals::setHandler(std::function<void(int)> onSignal)
+{
+    m_onSignal = std::move(onSignal);
+    if (m_onSignal && m_notifier && received() != 0 && !m_said)
+        QMetaObject::invokeMethod(m_notifier.get(), [this] { take(); }, Qt::QueuedConnection);
+}
+
+// Events may be processed before the program has its handler (the
+// play-back's start settles its windows): a signal then waits.
 void EndSignals::take()
 {
     char bytes[8];
     while (::read(pipeEnds[0], bytes, sizeof bytes) > 0) {
     }
     const int signal = received();
-    if (signal == 0 || m_said)
+    if (signal == 0 || m_said || !m_onSignal)
         return;
     say(signal);
-    if (m_onSignal)
-        m_onSignal(signal);
+    m_onSignal(signal);
 }
 
 void EndSignals::say(int signal)

@@ -37,8 +37,9 @@ public:
     EndSignals &operator=(const EndSignals &) = delete;
 
     // What ends the program when a signal came, called on the event loop
-    // with the signal's number; without one the signal is only said.
-    void setHandler(std::function<void(int signal)> onSignal) { m_onSignal = std::move(onSignal); }
+    // with the signal's number. A signal that came while there was none
+    // waits for it: set, the handler runs from the loop's next round.
+    void setHandler(std::function<void(int signal)> onSignal);
 
     // The signal that ends the program; 0 while none came.
     static int received();

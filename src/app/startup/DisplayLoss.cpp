@@ -26,12 +26,16 @@ constexpr std::chrono::seconds LoopAnswers{10};
 // broke: xcb's check before it reads events and Xlib's I/O error handler,
 // Wayland's broken pipe and any other fatal error of the connection. The
 // same words from Qt 5 to Qt 6.8.
-constexpr const char *WaylandBrokenPipe = "The Wayland connection broke";
 constexpr const char *LostWords[] = {
     "The X11 connection broke",
-    WaylandBrokenPipe,
+    "The Wayland connection broke",
     "The Wayland connection experienced a fatal error",
 };
+
+// The one message after which Qt 6.6 and later reconnect, when asked to:
+// a broken pipe found while reading events. The same break found in a
+// blocking read ("... broke during blocking read event") ends the process.
+constexpr const char *WaylandBrokenPipe = "The Wayland connection broke. ";
 
 std::string environment(const char *name)
 {

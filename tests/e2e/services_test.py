@@ -36,6 +36,7 @@ from sessionbus import SessionBus
 from soundserver import Ear, SoundServer
 from verdict import verdict
 from waiting import PATIENCE, Failure, check, check_exit, require
+from xbell import XBell
 
 LOAD, OPTIONS, QUIT = 1, 2, 3
 # The game's own lines on standard error: at most one may say what went
@@ -46,9 +47,10 @@ MOST_LINES = 1
 class Session:
     """What a case acts on: the desktop, its services and the game."""
 
-    def __init__(self, desktop, bus, sound, ear, game):
-        self.desktop, self.bus, self.sound, self.ear, self.game = desktop, bus, sound, ear, game
-        self.menu = desktop.window_titled(MENU)
+    def __init__(self, desktop, menu, bus, sound, ear, xbell, game):
+        self.desktop, self.menu, self.bus, self.sound, self.ear, self.xbell, self.game = \
+            desktop, menu, bus, sound, ear, xbell, game
+        self.unheard = 0
         self.first = desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(self.menu))
         self.connections = None
 
@@ -68,11 +70,16 @@ class Session:
 
     def ring(self, heard):
         """Enter on the current entry (Load or Options), which rings the
-        bell; when it must be `heard`, waits until it is."""
+        bell; waits until it is heard, or else until the game has rung the
+        X server's bell instead, as without a sound server."""
         mark = self.ear.mark() if heard else None
+        rung = self.xbell.rings()
         self.press("Return")
         if heard:
             self.ear.wait_for_sound(mark, "the bell")
+        else:
+            self.unheard += 1
+            self.desktop.wait("the X server's bell instead", lambda: self.xbell.rings() > rung)
 
 
 # -- what each case does before the first ring, and between the rings ------
@@ -150,6 +157,7 @@ class Case:
 
 
 CASES = {
+    # The ring after the kill falls back to the X server's bell.
     "sound_server": Case(SessionBus, nothing, kill_sound_server, afterwards=sound_server_back),
     "accessibility_bus": Case(AccessibilityBus, read_menu, kill_accessibility_bus, second_ring_heard=True),
     "session_bus_before": Case(SessionBus, kill_session_bus, nothing, second_ring_heard=True),
@@ -170,24 +178,33 @@ def test(case, program, sound, desktop):
         errors_path = os.path.join(bus.folder, "stderr")
         with open(errors_path, "w") as errors:
             game = desktop.open_game([program], env=bus.env, stderr=errors)
-        session = Session(desktop, bus, sound, ear, game)
-        case.before_ring(session)
-        session.cursor_to(LOAD, "Down")
-        session.ring(heard=True)
-        print("ok: Enter on Load rings the bell")
-        case.between_rings(session)
-        session.cursor_to(OPTIONS, "Down")
-        session.ring(heard=case.second_ring_heard)
-        case.afterwards(session)
-        session.cursor_to(QUIT, "Down")
-        print("ok: the game still takes keys: the cursor is at Quit")
-        session.press("Return")
-        check_exit(game, "Enter on Quit")
-        print("ok: Enter on Quit ends the game with status 0")
+        menu = desktop.window_titled(MENU)
+        with XBell(desktop.env["DISPLAY"], menu.id) as xbell:
+            play(case, Session(desktop, menu, bus, sound, ear, xbell, game))
         with open(errors_path) as errors:
             said = errors.read().splitlines()
         check(len(said) <= MOST_LINES, "the game said %d lines: %r" % (len(said), said))
         print("ok: the game said %s" % (repr(said[0]) if said else "nothing"))
+
+
+def play(case, session):
+    case.before_ring(session)
+    session.cursor_to(LOAD, "Down")
+    session.ring(heard=True)
+    print("ok: Enter on Load rings the bell")
+    case.between_rings(session)
+    session.cursor_to(OPTIONS, "Down")
+    session.ring(heard=case.second_ring_heard)
+    case.afterwards(session)
+    session.cursor_to(QUIT, "Down")
+    print("ok: the game still takes keys: the cursor is at Quit")
+    session.press("Return")
+    check_exit(session.game, "Enter on Quit")
+    print("ok: Enter on Quit ends the game with status 0")
+    rung = session.xbell.rings()
+    check(rung == session.unheard, "the X server's bell rang %d times, for %d rings not heard"
+          % (rung, session.unheard))
+    print("ok: the X server's bell rang once for each of the %d rings not heard" % rung)
 
 
 def main():

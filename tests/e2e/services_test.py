@@ -9,6 +9,8 @@ the bell's sound module connects to the session bus at the first ring.
 Enter on Load rings the bell and the ring is heard; then the service of
 the case is killed, as a crash would end it; Enter on Options rings again;
 and the cursor must still follow Down to Quit, where Enter ends the game.
+A ring the sound server does not play rings the X server's bell instead,
+and only such a ring does.
 
 Cases (one per run, the first argument):
   sound_server        the sound server is killed between two rings; when
@@ -24,10 +26,12 @@ Cases (one per run, the first argument):
 
 Usage: python3 services_test.py CASE PATH-TO-HOPSEL
 """
+import dataclasses
 import os
 import signal
 import subprocess
 import sys
+from typing import Callable
 
 import harness
 from a11y_test import AccessibilityBus, Reader, find_list
@@ -145,15 +149,14 @@ def parent_of(pid):
         return None
 
 
+@dataclasses.dataclass
 class Case:
-    def __init__(self, bus, before_ring, between_rings, afterwards=nothing, second_ring_heard=False,
-                 desktop="GNOME"):
-        self.bus = bus
-        self.desktop = desktop
-        self.before_ring = before_ring
-        self.between_rings = between_rings
-        self.afterwards = afterwards
-        self.second_ring_heard = second_ring_heard
+    bus: type                   # SessionBus, or AccessibilityBus with a screen reader on
+    before_ring: Callable       # each takes the Session
+    between_rings: Callable
+    afterwards: Callable = nothing
+    second_ring_heard: bool = False
+    desktop: str = "GNOME"      # XDG_CURRENT_DESKTOP
 
 
 CASES = {

@@ -143,14 +143,27 @@ void drawSubtitle(QImage &image)
         }
 }
 
-void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
+// The widest a label's face may be: clear of the cursor on the left and of
+// the picture's edge, with its outline and drop, on the right.
+constexpr int MostLabelWidth = 240;
+
+void drawLabel(QImage &image, const QString &text, const LabelRows &rows, double pixelsPerUnit)
 {
     using namespace lettering;
-    const QPainterPath path =
-        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.16, 0.02, 0.0);
-    const int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
+    const QPainterPath path = handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), text), 0.16, 0.02, 0.0);
+    int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
     // The face sits one pixel inside the rows so its outline meets them.
-    const QRect face(LabelCentre - width / 2, label.top + 1, width, label.bottom - label.top - 1);
+    int height = rows.bottom - rows.top - 1;
+    int top = rows.top + 1;
+    // A long word is lettered smaller, in the middle of its rows, rather
+    // than run into the cursor or off the picture.
+    if (width > MostLabelWidth) {
+        const int smaller = static_cast<int>(std::lround(height * double(MostLabelWidth) / width));
+        top += (height - smaller) / 2;
+        height = smaller;
+        width = MostLabelWidth;
+    }
+    const QRect face(LabelCentre - width / 2, top, width, height);
     const Mask letters = fitToBox(path, face, BackdropSize);
     const Mask outlined = grown(letters);
     fill(image, shifted(outlined, 2, 0), LabelDrop);
@@ -288,7 +301,7 @@ QImage drawIcon(int size)
     return image;
 }
 
-QImage drawBackdrop()
+QImage drawBackdrop(const BackdropWords &words)
 {
     QImage image(BackdropSize, QImage::Format_RGB32);
     image.fill(palette::White);
@@ -298,9 +311,10 @@ QImage drawBackdrop()
     drawSubtitle(image);
     const QPainterPath reference =
         lettering::textPath(lettering::fontFile("DejaVuSans-Bold.ttf"), QStringLiteral("New Play"));
+    // Every language's labels are lettered at the size of the English ones.
     const double pixelsPerUnit = 118.0 / reference.boundingRect().width();
-    for (const LabelRows &label : MenuLabels)
-        drawLabel(image, label, pixelsPerUnit);
+    for (int i = 0; i < 4; ++i)
+        drawLabel(image, QString::fromUtf8(words.labels[i]), MenuLabelRows[i], pixelsPerUnit);
     return image;
 }
 

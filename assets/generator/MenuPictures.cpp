@@ -8,6 +8,8 @@
 #include "SpriteSets.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace assetgen {
 
@@ -119,15 +121,20 @@ void drawTitle(QImage &image)
         }
 }
 
-void drawSubtitle(QImage &image)
+void drawSubtitle(QImage &image, const QString &text)
 {
     using namespace lettering;
-    const QString text = QStringLiteral("a little knight, a long way down");
     // The pixel font's 16 rows and a one-pixel shadow below and right fill
-    // the subtitle's rows, centred under the title.
+    // the subtitle's rows, centred under the title and no wider than it.
     const int width = pixelTextWidth(text) + 1;
+    if (width > TitleBox.width())
+        throw std::runtime_error("the subtitle \"" + text.toStdString() + "\" is "
+                                 + std::to_string(width) + " pixels wide, wider than the title");
     const QPoint at(SubtitleBox.center().x() - width / 2 + 1, SubtitleBox.y());
     const Mask letters = pixelText(text, at, BackdropSize);
+    if (bounds(letters).isNull())
+        throw std::runtime_error("the pixel font lacks a letter of the subtitle \"" + text.toStdString()
+                                 + "\": draw it in Lettering.cpp");
     fill(image, shifted(letters, 1, 1), SubtitleShadow);
     fill(image, letters, Subtitle);
     // A thin rule with a diamond under the subtitle.
@@ -308,7 +315,7 @@ QImage drawBackdrop(const BackdropWords &words)
     drawSky(image);
     drawTitleFrame(image);
     drawTitle(image);
-    drawSubtitle(image);
+    drawSubtitle(image, QString::fromUtf8(words.subtitle));
     const QPainterPath reference =
         lettering::textPath(lettering::fontFile("DejaVuSans-Bold.ttf"), QStringLiteral("New Play"));
     // Every language's labels are lettered at the size of the English ones.

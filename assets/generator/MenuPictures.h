@@ -16,22 +16,26 @@ struct LabelRows
 };
 inline constexpr LabelRows MenuLabelRows[4] = {{197, 218}, {270, 291}, {341, 368}, {411, 433}};
 
-// The words of the backdrop in one language: the four labels from top to
-// bottom, in UTF-8. The screen reader's names of the entries say the same.
+// The words of the backdrop in one language: the subtitle under the title,
+// in the letters of the generator's pixel font (lettering::pixelText), and
+// the four labels from top to bottom, in UTF-8. The screen reader's names
+// of the entries say the same as the labels.
 struct BackdropWords
 {
     const char *language; // as the resources name it; empty for English
+    const char *subtitle;
     const char *labels[4];
 };
 
 // English, shown for every language without a backdrop of its own.
-inline constexpr BackdropWords EnglishBackdrop = {"", {"New Play", "Load", "Options", "Quit"}};
+inline constexpr BackdropWords EnglishBackdrop = {
+    "", "a little knight, a long way down", {"New Play", "Load", "Options", "Quit"}};
 
 // The other languages; assets/CMakeLists.txt lists the same ones.
 inline constexpr BackdropWords TranslatedBackdrops[] = {
-    {"de", {"Neues Spiel", "Laden", "Optionen", "Beenden"}},
-    {"fr", {"Nouvelle partie", "Charger", "Options", "Quitter"}},
-    {"es", {"Nueva partida", "Cargar", "Opciones", "Salir"}},
+    {"de", "ein kleiner ritter, ein langer fall", {"Neues Spiel", "Laden", "Optionen", "Beenden"}},
+    {"fr", "un petit chevalier, une longue chute", {"Nouvelle partie", "Charger", "Options", "Quitter"}},
+    {"es", "un caballerito, un largo descenso", {"Nueva partida", "Cargar", "Opciones", "Salir"}},
 };
 
 // The icon at `size` pixels square (32 or 16), transparent round the

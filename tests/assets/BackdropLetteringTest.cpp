@@ -11,6 +11,9 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace {
 
 using casenames::PrintTo;
@@ -40,7 +43,7 @@ class BackdropLettering : public ::testing::TestWithParam<WordCase>
 TEST_P(BackdropLettering, StaysInItsRowsAndRightOfTheCursor)
 {
     const WordCase &c = GetParam();
-    const assetgen::BackdropWords words = {"xx", {c.word, c.word, c.word, c.word}};
+    const assetgen::BackdropWords words = {"xx", "a little knight", {c.word, c.word, c.word, c.word}};
     const QImage image = assetgen::drawBackdrop(words);
     ASSERT_EQ(image.size(), QSize(370, 448));
     for (int entry = 0; entry < 4; ++entry) {
@@ -62,5 +65,29 @@ TEST_P(BackdropLettering, StaysInItsRowsAndRightOfTheCursor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, BackdropLettering, ::testing::ValuesIn(WordCases), casenames::byName);
+
+// A subtitle the pixel font cannot set, or one wider than the title, stops
+// the generator with the reason rather than leaving the line empty or
+// running it into the frame.
+TEST(BackdropSubtitle, ThatCannotBeSetIsRefusedWithItsReason)
+{
+    const struct
+    {
+        const char *subtitle;
+        const char *reason;
+    } cases[] = {
+        {"un pequeño caballero", "lacks a letter"},
+        {"a little knight, a long long long way down", "wider than the title"},
+    };
+    for (const auto &c : cases) {
+        const assetgen::BackdropWords words = {"xx", c.subtitle, {"Load", "Load", "Load", "Load"}};
+        try {
+            assetgen::drawBackdrop(words);
+            ADD_FAILURE() << "drawn: " << c.subtitle;
+        } catch (const std::runtime_error &error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos) << error.what();
+        }
+    }
+}
 
 } // namespace

@@ -20,6 +20,8 @@ pot="$out/po/desktop/hopsel-desktop.pot"
 (cd "$root" && xgettext --from-code=UTF-8 --package-name=hopsel \
     --msgid-bugs-address=https://github.com/hopsel/hopsel/issues \
     -o "$pot" "dist/$app_id.desktop" "dist/$app_id.metainfo.xml")
+# The sources are UTF-8; so msginit makes a new language's file.
+sed -i 's/charset=CHARSET/charset=UTF-8/' "$pot"
 while IFS= read -r language; do
     [[ -z "$language" || "$language" == \#* ]] && continue
     msgmerge --quiet --no-wrap --previous -o "$out/po/desktop/$language.po.new" \

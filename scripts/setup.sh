@@ -44,6 +44,9 @@ done
 # reads the pads (Qt has none) and knows the common ones by its mappings.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core
           libcanberra-dev libglib2.0-dev libcanberra-pulse sound-theme-freedesktop libsdl2-dev)
+# gettext and po4a: the build merges the translations of po/ into the
+# desktop entry, the metainfo (msgfmt) and the manual pages (po4a).
+packages+=(gettext po4a)
 if $tests; then
     # pulseaudio and its tools: the bell's tests start a sound server of
     # their own and record it; gsettings-desktop-schemas: GNOME's setting

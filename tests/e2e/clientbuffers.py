@@ -100,6 +100,14 @@ class WaylandLog:
         return found[-1] if found else None
 
 
+def surface_in_log(path, is_it):
+    """The surface of the last top-level window whose title is_it() holds
+    for, as the Wayland log in the file at `path` leaves it; None before
+    there is one."""
+    with open(path, errors="replace") as log:
+        return WaylandLog(log.read()).window(is_it)
+
+
 def shared_memory(pid):
     """(start, length) of each of the process's wayland-shm mappings."""
     found = []

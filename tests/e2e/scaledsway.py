@@ -10,23 +10,21 @@ shrinks its buffers to the output. Either way the game's own buffers are
 what it drew; the compositor's picture of its output (grim) adds the
 compositor's resampling.
 
-The game writes its Wayland log (WAYLAND_DEBUG) to a file, which
-clientbuffers.WaylandLog reads for each window's buffer; the pixels are
-read from the game's memory (clientbuffers.read_buffers).
+The game writes its Wayland log (WAYLAND_DEBUG) to a file beside sway's
+config; the session's surface() and buffers() read the game's windows from
+it and from the game's memory (clientbuffers.py).
 """
-import math
 import os
 import subprocess
 
 import child
 import clientbuffers
-from pictures import Image, parse_ppm
+from pictures import parse_ppm
 from sway import OUTPUT, Sway, _client_rect
 from waiting import check, require
 
 
 class ScaledSway(Sway):
-
     def __init__(self, program, scale):
         super().__init__(program)
         self.scale = scale
@@ -48,46 +46,20 @@ class ScaledSway(Sway):
             config.write("output HEADLESS-1 scale %s\n" % self.scale)
 
     def surface(self, is_it):
-        """What the game's Wayland log says of the window whose title
-        is_it() holds for, or None before it has one."""
-        with open(self.wayland_log, errors="replace") as log:
-            return clientbuffers.WaylandLog(log.read()).window(is_it)
+        return clientbuffers.surface_in_log(self.wayland_log, is_it)
 
     def buffers(self, surface):
-        """Every buffer the game holds for that window's surface."""
         return clientbuffers.read_buffers(self.game.pid, surface.buffer)
 
-    def output_picture(self, view):
-        """The view's client area as the output shows it, in output
-        pixels: the window's logical place times the scale."""
-        x, y, width, height = _client_rect(view)
-        logical = (OUTPUT[0] / self.scale, OUTPUT[1] / self.scale)
-        if x < 0 or y < 0 or x + width > logical[0] or y + height > logical[1]:
+    def output_picture(self, view_id):
+        """The client area of the view with that id as the output shows it,
+        in output pixels (the window's logical place times the scale); None
+        while it is not wholly on the output."""
+        views = [view for view in self.views() if view["id"] == view_id]
+        if not views:
+            return None
+        x, y, width, height = _client_rect(views[0])
+        if x < 0 or y < 0 or x + width > OUTPUT[0] / self.scale or y + height > OUTPUT[1] / self.scale:
             return None
         return parse_ppm(self.tool("grim", "-s", str(self.scale), "-g", "%d,%d %dx%d" % (x, y, width, height),
                                    "-t", "ppm", "-"))
-
-
-def logical_picture(buffer, scale, width, height):
-    """The buffer sampled back at the centre of each logical pixel's place:
-    the window as the game laid it out, one pixel a logical pixel."""
-    rgb = bytearray()
-    for y in range(height):
-        by = min(int((y + 0.5) * scale), buffer.height - 1)
-        for x in range(width):
-            bx = min(int((x + 0.5) * scale), buffer.width - 1)
-            rgb += bytes(buffer.pixel(bx, by))
-    return Image(width, height, bytes(rgb))
-
-
-def drawn_scale(surface):
-    """The scale the game drew the window's buffer at: the fractional
-    scale the compositor asked for where the game shows its buffer through
-    a viewport, else the whole buffer scale it set."""
-    if surface.viewport and surface.preferred_scale:
-        return surface.preferred_scale
-    return float(surface.buffer_scale)
-
-
-def whole(value):
-    return math.isclose(value, round(value))

@@ -1,0 +1,185 @@
+# SPDX-License-Identifier: MIT
+"""The game's windows judged from its own buffers at an output scale, on
+any compositor: what the scale tests share.
+
+A compositor session for these functions has `scale` (its output's),
+`wait(what, condition)`, `surface(is_it)` (the Wayland log's surface of the
+window whose title is_it() holds for: clientbuffers.surface_in_log()) and
+`buffers(surface)` (the pictures the game holds for it:
+clientbuffers.read_buffers()).
+
+At the scale the game drew at, read from its buffers:
+
+- every buffer is drawn at least as densely as the output, with a size of
+  the window times that scale;
+- no colour in them is foreign (foreign.py): only the pictures' own, the
+  knight ANDed onto the background, and Qt's plain fills;
+- the menu's backdrop and cursor and the playfield's background are
+  sampled nearest-neighbour: each picture pixel covers a whole number of
+  buffer pixels, so the buffer holds at the centre of each picture pixel's
+  place the picture pixel itself;
+- the playfield fills the play window's client area (ScaleWidth x
+  ScaleHeight follow from it).
+"""
+import os
+
+import fit
+import foreign
+from game import MENU
+from pictures import Image
+from waiting import Failure
+
+MENU_SIZE = (405, 466)             # the menu's client area
+BACKDROP = (16, 8)                 # the menu's backdrop's top left
+CURSOR_LEFT, CURSOR_TOP = 24, 176  # the menu's cursor at the first entry
+BACKGROUND_LEFT = 240              # the knight, untouched, stays left of this in the playfield
+
+
+def is_menu(title):
+    return title == MENU
+
+
+def is_play(title):
+    return title != MENU
+
+
+def drawn_scale(surface):
+    """The scale the game drew the window's buffer at: the fractional
+    scale the compositor asked for where the game shows its buffer through
+    a viewport, else the whole buffer scale it set."""
+    if surface.viewport and surface.preferred_scale:
+        return surface.preferred_scale
+    return float(surface.buffer_scale)
+
+
+def logical_picture(buffer, scale, width, height):
+    """The buffer sampled back at the centre of each logical pixel's place:
+    the window as the game laid it out, one pixel a logical pixel."""
+    rgb = bytearray()
+    for y in range(height):
+        by = min(int((y + 0.5) * scale), buffer.height - 1)
+        for x in range(width):
+            bx = min(int((x + 0.5) * scale), buffer.width - 1)
+            rgb += bytes(buffer.pixel(bx, by))
+    return Image(width, height, bytes(rgb))
+
+
+class Judged:
+    """One window's buffers at one scale, and what is wrong with them."""
+
+    def __init__(self, surface, scale, buffers, faults):
+        self.surface, self.scale, self.buffers, self.faults = surface, scale, buffers, faults
+
+    def describe(self):
+        buffer = self.surface.buffer
+        how = ("viewport %d x %d at fractional scale %g" % (self.surface.viewport + (self.scale,))
+               if self.surface.viewport else "buffer scale %d" % self.surface.buffer_scale)
+        return "%d buffer(s) of %d x %d (%s)" % (len(self.buffers), buffer.width, buffer.height, how)
+
+    def save(self, shots, prefix):
+        """Writes each buffer to SHOTS/PREFIX-bufferN.ppm, for a person to
+        look at."""
+        for number, picture in enumerate(self.buffers):
+            with open(os.path.join(shots, "%s-buffer%d.ppm" % (prefix, number)), "wb") as out:
+                out.write(picture.ppm())
+
+
+def menu_pictures(pictures):
+    """The menu's pictures at their places: the backdrop above and below
+    the cursor, which lies on it, and the cursor."""
+    backdrop, cursor = pictures["backdrop"], pictures["cursor"]
+    above = CURSOR_TOP - BACKDROP[1]
+    below = above + cursor.height
+    return [("the backdrop above the cursor", backdrop.crop(0, 0, backdrop.width, above)) + BACKDROP,
+            ("the backdrop below the cursor", backdrop.crop(0, below, backdrop.width, backdrop.height - below),
+             BACKDROP[0], BACKDROP[1] + below),
+            ("the cursor", cursor, CURSOR_LEFT, CURSOR_TOP)]
+
+
+def play_pictures(pictures):
+    """The part of the playfield's background the knight does not reach
+    while the player does nothing, at its place in the play window."""
+    inside = (fit.CLIENT[0] - fit.PLAYFIELD_LEFT - 2 - BACKGROUND_LEFT, fit.CLIENT[1] - 2)
+    return [("the playfield's background", pictures["background"].crop(BACKGROUND_LEFT, 0, *inside),
+             fit.PLAYFIELD_LEFT + 1 + BACKGROUND_LEFT, 1)]
+
+
+def playfield_size(picture, scale):
+    """(ScaleWidth, ScaleHeight) as the playfield in a play window's
+    buffer shows them, and None; or None and why the playfield does not
+    fill the client area."""
+    shot = logical_picture(picture, scale, *fit.CLIENT)
+    if not fit.fits(shot):
+        return None, "the playfield does not fill the client area: " + fit.describe(shot)
+    return fit.scale_size(shot), None
+
+
+def judge(session, is_it, size, areas, own, playfield=False):
+    """The window's buffers judged, or None before it has one. `areas` are
+    (name, picture, left, top) of pictures at their logical place."""
+    surface = session.surface(is_it)
+    if surface is None or surface.buffer is None:
+        return None
+    scale = drawn_scale(surface)
+    buffers = session.buffers(surface)
+    faults = [] if buffers else ["no buffer in the game's memory"]
+    buffer = surface.buffer
+    if scale < session.scale or any(abs(got - want * scale) >= 1
+                                    for got, want in zip((buffer.width, buffer.height), size)):
+        faults.append("a %d x %d buffer at scale %g for a %d x %d window on an output at %g"
+                      % (buffer.width, buffer.height, scale, size[0], size[1], session.scale))
+    for number, picture in enumerate(buffers):
+        count, examples = foreign.count_foreign(picture, own)
+        if count:
+            faults.append("buffer %d: %d foreign pixels (%.2f %%), e.g. %s"
+                          % (number, count, foreign.percent(count, picture),
+                             ", ".join("#%02x%02x%02x" % colour for colour in examples)))
+        for name, area, left, top in areas:
+            wrong = foreign.unfaithful_pixels(picture, area, left, top, scale)
+            if wrong:
+                faults.append("buffer %d: %d pixels of %s are not whole blocks of buffer pixels"
+                              % (number, wrong, name))
+        if playfield:
+            fault = playfield_size(picture, scale)[1]
+            if fault:
+                faults.append("buffer %d: %s" % (number, fault))
+    return Judged(surface, scale, buffers, faults)
+
+
+def wait_for_crisp(session, what, judging):
+    """Waits until judging() finds the window's buffers without a fault;
+    fails with the last faults found."""
+    last = []
+
+    def good():
+        judged = judging()
+        if judged is None:
+            return None
+        last[:] = [judged]
+        return judged if not judged.faults else None
+    try:
+        return session.wait(what, good)
+    except Failure:
+        if not last:
+            raise
+        raise Failure("%s at scale %g: %s; %s" % (what, session.scale, last[0].describe(),
+                                                  "; ".join(last[0].faults[:6])))
+
+
+def check_menu(session, pictures, own, shots, prefix):
+    """Waits for the menu's buffers to be crisp; returns them judged."""
+    judged = wait_for_crisp(session, "the menu's buffers to be crisp",
+                            lambda: judge(session, is_menu, MENU_SIZE, menu_pictures(pictures), own))
+    judged.save(shots, prefix + "-menu")
+    return judged
+
+
+def check_play(session, pictures, own, shots, prefix):
+    """Waits for the play window's buffers to be crisp with the playfield
+    filling the client area; returns them judged and the playfield's
+    inside."""
+    judged = wait_for_crisp(session, "the play window's buffers to be crisp",
+                            lambda: judge(session, is_play, fit.CLIENT, play_pictures(pictures), own,
+                                          playfield=True))
+    judged.save(shots, prefix + "-play")
+    return judged, playfield_size(judged.buffers[0], judged.scale)[0]

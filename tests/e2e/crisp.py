@@ -6,7 +6,9 @@ A compositor session for these functions has `scale` (its output's),
 `wait(what, condition)`, `surface(is_it)` (the Wayland log's surface of the
 window whose title is_it() holds for: clientbuffers.surface_in_log()) and
 `buffers(surface)` (the pictures the game holds for it:
-clientbuffers.read_buffers()).
+clientbuffers.read_buffers()) and `frame(window)` (the decoration Qt draws
+around the client area of "menu" or "play" in its buffer, in logical
+pixels: left, top, right, bottom).
 
 At the scale the game drew at, read from its buffers:
 
@@ -33,6 +35,7 @@ MENU_SIZE = (405, 466)             # the menu's client area
 BACKDROP = (16, 8)                 # the menu's backdrop's top left
 CURSOR_LEFT, CURSOR_TOP = 24, 176  # the menu's cursor at the first entry
 BACKGROUND_LEFT = 240              # the knight, untouched, stays left of this in the playfield
+NO_FRAME = (0, 0, 0, 0)            # where the compositor decorates the window
 
 
 def is_menu(title):
@@ -114,20 +117,34 @@ def playfield_size(picture, scale):
     return fit.scale_size(shot), None
 
 
-def judge(session, is_it, size, areas, own, playfield=False):
-    """The window's buffers judged, or None before it has one. `areas` are
-    (name, picture, left, top) of pictures at their logical place."""
-    surface = session.surface(is_it)
+def client_area(picture, frame, size, scale):
+    """The client area of a buffer whose window Qt decorates with `frame`."""
+    if frame == NO_FRAME:
+        return picture
+    return picture.crop(round(frame[0] * scale), round(frame[1] * scale), round(size[0] * scale),
+                        round(size[1] * scale))
+
+
+def judge(session, window, size, areas, own, playfield=False):
+    """The buffers of the "menu" or "play" window judged, or None before
+    it has one. `areas` are (name, picture, left, top) of pictures at their
+    logical place."""
+    surface = session.surface(is_menu if window == "menu" else is_play)
     if surface is None or surface.buffer is None:
         return None
     scale = drawn_scale(surface)
-    buffers = session.buffers(surface)
-    faults = [] if buffers else ["no buffer in the game's memory"]
+    frame = session.frame(window)
     buffer = surface.buffer
+    framed = (size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3])
+    faults = []
     if scale < session.scale or any(abs(got - want * scale) >= 1
-                                    for got, want in zip((buffer.width, buffer.height), size)):
+                                    for got, want in zip((buffer.width, buffer.height), framed)):
         faults.append("a %d x %d buffer at scale %g for a %d x %d window on an output at %g"
-                      % (buffer.width, buffer.height, scale, size[0], size[1], session.scale))
+                      % (buffer.width, buffer.height, scale, framed[0], framed[1], session.scale))
+        return Judged(surface, scale, [], faults)
+    buffers = [client_area(picture, frame, size, scale) for picture in session.buffers(surface)]
+    if not buffers:
+        faults.append("no buffer in the game's memory")
     for number, picture in enumerate(buffers):
         count, examples = foreign.count_foreign(picture, own)
         if count:
@@ -169,7 +186,7 @@ def wait_for_crisp(session, what, judging):
 def check_menu(session, pictures, own, shots, prefix):
     """Waits for the menu's buffers to be crisp; returns them judged."""
     judged = wait_for_crisp(session, "the menu's buffers to be crisp",
-                            lambda: judge(session, is_menu, MENU_SIZE, menu_pictures(pictures), own))
+                            lambda: judge(session, "menu", MENU_SIZE, menu_pictures(pictures), own))
     judged.save(shots, prefix + "-menu")
     return judged
 
@@ -179,7 +196,7 @@ def check_play(session, pictures, own, shots, prefix):
     filling the client area; returns them judged and the playfield's
     inside."""
     judged = wait_for_crisp(session, "the play window's buffers to be crisp",
-                            lambda: judge(session, is_play, fit.CLIENT, play_pictures(pictures), own,
+                            lambda: judge(session, "play", fit.CLIENT, play_pictures(pictures), own,
                                           playfield=True))
     judged.save(shots, prefix + "-play")
     return judged, playfield_size(judged.buffers[0], judged.scale)[0]

@@ -19,6 +19,7 @@ import subprocess
 
 import child
 import clientbuffers
+import crisp
 from pictures import parse_ppm
 from sway import OUTPUT, Sway, _client_rect
 from waiting import check, require
@@ -50,6 +51,11 @@ class ScaledSway(Sway):
 
     def buffers(self, surface):
         return clientbuffers.read_buffers(self.game.pid, surface.buffer)
+
+    def frame(self, window):
+        """sway decorates the windows itself: the buffers hold the client
+        area alone."""
+        return crisp.NO_FRAME
 
     def output_picture(self, view_id):
         """The client area of the view with that id as the output shows it,

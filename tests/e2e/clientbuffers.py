@@ -22,9 +22,12 @@ from waiting import check
 # blue, green, red, alpha (or unused) bytes.
 ARGB8888, XRGB8888 = 0, 1
 
-_LINE = re.compile(r"^\[[\d. ]+\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
-_NEW_ID = re.compile(r"new id (\w+)@(\d+)")
-_OBJECT = re.compile(r"(\w+)@(\d+)")
+# A line of the log: "[time] -> interface@id.request(args)" for a request,
+# without the arrow for an event. Newer libwayland names the event queue in
+# braces after the time, and writes "#" for "@".
+_LINE = re.compile(r"^\[[\d. ]+\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
+_NEW_ID = re.compile(r"new id (\w+|\[unknown\])[@#](\d+)")
+_OBJECT = re.compile(r"(\w+)[@#](\d+)")
 
 
 def _numbers(args):

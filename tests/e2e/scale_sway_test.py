@@ -23,7 +23,7 @@ import sys
 import crisp
 import foreign
 from game import MENU
-from scaledsway import ScaledSway
+from scaledsway import NoOutputPicture, ScaledSway
 from verdict import log_on_failure, verdict
 from waiting import Failure, check
 
@@ -32,7 +32,8 @@ SCALES = (1, 1.25, 1.5, 1.75, 2)
 
 def on_output(sway, view_id, own, shots, name):
     """The share of foreign pixels on sway's output in the window's client
-    area; at a whole scale it must come to none."""
+    area; at a whole scale it must come to none. None where sway gives no
+    picture of its output."""
     whole = math.isclose(sway.scale, round(sway.scale))
     measured = []
 
@@ -43,7 +44,11 @@ def on_output(sway, view_id, own, shots, name):
         measured[:] = [picture, foreign.count_foreign(picture, own)[0]]
         return not whole or measured[1] == 0
     try:
-        sway.wait("sway to show the %s" % name, look)
+        sway.wait("sway to show the %s window" % name, look)
+    except NoOutputPicture as refusal:
+        print("note: sway at %g gives no picture of its output (%s); the %s window is judged from its buffers alone"
+              % (sway.scale, refusal, name))
+        return None
     except Failure:
         if not measured:
             raise
@@ -51,9 +56,15 @@ def on_output(sway, view_id, own, shots, name):
     with open(os.path.join(shots, "sway-%g-%s-output.ppm" % (sway.scale, name)), "wb") as out:
         out.write(picture.ppm())
     share = foreign.percent(count, picture)
-    check(count == 0 or not whole, "sway at %g shows %d foreign pixels (%.2f %%) in the %s"
+    check(count == 0 or not whole, "sway at %g shows %d foreign pixels (%.2f %%) in the %s window"
           % (sway.scale, count, share, name))
     return share
+
+
+def output_share(share):
+    if share is None:
+        return "no picture of the output"
+    return "%.2f %% of the output's pixels there are foreign" % share
 
 
 def test_scale(program, pictures, own, shots, scale):
@@ -62,17 +73,17 @@ def test_scale(program, pictures, own, shots, scale):
         menu = sway.view(lambda view: view["name"] == MENU and view["focused"], "the menu, focused")
         judged = crisp.check_menu(sway, pictures, own, shots, "sway-%g" % scale)
         share = on_output(sway, menu["id"], own, shots, "menu")
-        print("ok: sway at %g: the menu's %s hold no foreign colour, the backdrop and cursor in whole blocks; "
-              "%.2f %% of the output's pixels there are foreign" % (scale, judged.describe(), share))
+        print("ok: sway at %g: the menu's %s hold no foreign colour, the backdrop and cursor in whole blocks; %s"
+              % (scale, judged.describe(), output_share(share)))
 
         sway.keys("Return")
         play = sway.view(lambda view: view["name"] != MENU and view["visible"] and view["focused"],
                          "the play window, focused")
         judged, inside = crisp.check_play(sway, pictures, own, shots, "sway-%g" % scale)
-        share = on_output(sway, play["id"], own, shots, "play window")
+        share = on_output(sway, play["id"], own, shots, "play")
         print("ok: sway at %g: the play window's %s hold no foreign colour, the background in whole blocks; "
-              "the playfield fills the client area, inside %d x %d; %.2f %% of the output's pixels there are "
-              "foreign" % ((scale, judged.describe()) + inside + (share,)))
+              "the playfield fills the client area, inside %d x %d; %s"
+              % ((scale, judged.describe()) + inside + (output_share(share),)))
         return inside
 
 

@@ -14,6 +14,7 @@ The game writes its Wayland log (WAYLAND_DEBUG) to a file beside sway's
 config; the session's surface() and buffers() read the game's windows from
 it and from the game's memory (clientbuffers.py).
 """
+import math
 import os
 import subprocess
 
@@ -21,8 +22,15 @@ import child
 import clientbuffers
 import crisp
 from pictures import parse_ppm
-from sway import OUTPUT, Sway, _client_rect
+import sway
+from sway import Sway, _client_rect
 from waiting import check, require
+
+
+# An output whose size in logical pixels is whole at every scale tested
+# (a multiple of 105 = 3 x 5 x 7): grim's picture of it is then the output
+# pixel for pixel.
+OUTPUT = (1260, 1050)
 
 
 class ScaledSway(Sway):
@@ -43,8 +51,20 @@ class ScaledSway(Sway):
 
     def _prepare(self):
         super()._prepare()
-        with open(self.config, "a") as config:
-            config.write("output HEADLESS-1 scale %s\n" % self.scale)
+        with open(self.config, "w") as config:
+            config.write(sway.CONFIG.replace("mode %dx%d" % sway.OUTPUT, "mode %dx%d" % OUTPUT))
+
+    def _start_sway(self):
+        """Scales the output once sway runs (sway 1.10 drops an output's
+        whole configuration at start-up when the headless back end refuses
+        a part of it)."""
+        super()._start_sway()
+        self.command("output HEADLESS-1 scale %g" % self.scale)
+
+        def scaled():
+            outputs = self.message("-t", "get_outputs") or []
+            return any(math.isclose(output.get("scale", 0), self.scale) for output in outputs)
+        self.wait("sway's output to be at scale %g" % self.scale, scaled)
 
     def surface(self, is_it):
         return clientbuffers.surface_in_log(self.wayland_log, is_it)
@@ -58,14 +78,30 @@ class ScaledSway(Sway):
         return crisp.NO_FRAME
 
     def output_picture(self, view_id):
-        """The client area of the view with that id as the output shows it,
-        in output pixels (the window's logical place times the scale); None
-        while it is not wholly on the output."""
+        """The output pixels wholly inside the client area of the view with
+        that id (its logical place times the scale), as sway shows them;
+        None while it is not wholly on the output. NoOutputPicture when
+        sway gives no picture of its output at all. grim takes the whole
+        output, pixel for pixel: a part of it at a place between pixels
+        would be resampled by grim itself."""
         views = [view for view in self.views() if view["id"] == view_id]
         if not views:
             return None
         x, y, width, height = _client_rect(views[0])
-        if x < 0 or y < 0 or x + width > OUTPUT[0] / self.scale or y + height > OUTPUT[1] / self.scale:
+        left, top = math.ceil(x * self.scale), math.ceil(y * self.scale)
+        right, bottom = math.floor((x + width) * self.scale), math.floor((y + height) * self.scale)
+        if x < 0 or y < 0 or right > OUTPUT[0] or bottom > OUTPUT[1]:
             return None
-        return parse_ppm(self.tool("grim", "-s", str(self.scale), "-g", "%d,%d %dx%d" % (x, y, width, height),
-                                   "-t", "ppm", "-"))
+        done = subprocess.run(["grim", "-t", "ppm", "-"], env=self.env, capture_output=True, timeout=20, **self.user)
+        if done.returncode != 0 and b"failed to copy output" in done.stderr:
+            raise NoOutputPicture(done.stderr.decode(errors="replace").strip())
+        check(done.returncode == 0, "grim failed: " + done.stderr.decode(errors="replace"))
+        output = parse_ppm(done.stdout)
+        check((output.width, output.height) == OUTPUT, "grim's picture is %d x %d, the output %d x %d"
+              % ((output.width, output.height) + OUTPUT))
+        return output.crop(left, top, right - left, bottom - top)
+
+
+class NoOutputPicture(Exception):
+    """sway refuses grim a copy of its output (sway 1.10 on the headless
+    back end without a render node)."""

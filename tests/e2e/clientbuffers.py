@@ -43,6 +43,7 @@ class Surface:
         self.viewport = None        # (width, height) set as the viewport's destination
         self.preferred_scale = None  # wp_fractional_scale_v1's, as a number (120 = 1)
         self.geometry = None        # (x, y, width, height) of the window in the surface
+        self.configured = None      # the last size the compositor gave the window
         self.title = None
 
 
@@ -91,6 +92,8 @@ class WaylandLog:
                 surface.viewport = (int(numbers[0]), int(numbers[1]))
             elif request == "preferred_scale":
                 surface.preferred_scale = numbers[0] / 120
+            elif request == "configure" and interface == "xdg_toplevel" and numbers[:2] != [0, 0]:
+                surface.configured = (int(numbers[0]), int(numbers[1]))
             elif request == "set_window_geometry":
                 surface.geometry = tuple(int(n) for n in numbers[:4])
             elif request == "set_title":

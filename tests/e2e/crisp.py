@@ -70,14 +70,16 @@ def logical_picture(buffer, scale, width, height):
 class Judged:
     """One window's buffers at one scale, and what is wrong with them."""
 
-    def __init__(self, surface, scale, buffers, faults):
+    def __init__(self, surface, scale, buffers, faults, size):
         self.surface, self.scale, self.buffers, self.faults = surface, scale, buffers, faults
+        self.size = size  # the client area, logical pixels
 
     def describe(self):
         buffer = self.surface.buffer
         how = ("viewport %d x %d at fractional scale %g" % (self.surface.viewport + (self.scale,))
                if self.surface.viewport else "buffer scale %d" % self.surface.buffer_scale)
-        return "%d buffer(s) of %d x %d (%s)" % (len(self.buffers), buffer.width, buffer.height, how)
+        return "%d buffer(s) of %d x %d (%s) for a %d x %d client area" % (
+            (len(self.buffers), buffer.width, buffer.height, how) + self.size)
 
     def save(self, shots, prefix):
         """Writes each buffer to SHOTS/PREFIX-bufferN.ppm, for a person to
@@ -107,14 +109,25 @@ def play_pictures(pictures):
              fit.PLAYFIELD_LEFT + 1 + BACKGROUND_LEFT, 1)]
 
 
-def playfield_size(picture, scale):
-    """(ScaleWidth, ScaleHeight) as the playfield in a play window's
-    buffer shows them, and None; or None and why the playfield does not
-    fill the client area."""
-    shot = logical_picture(picture, scale, *fit.CLIENT)
+def playfield_size(picture, scale, size):
+    """(ScaleWidth, ScaleHeight) as the playfield in the buffer of a play
+    window whose client area is `size` shows them, and None; or None and
+    why the playfield does not fill the client area."""
+    shot = logical_picture(picture, scale, *size)
     if not fit.fits(shot):
         return None, "the playfield does not fill the client area: " + fit.describe(shot)
     return fit.scale_size(shot), None
+
+
+def client_size(surface, frame, opening):
+    """The window's client area, logical pixels: where the compositor
+    chose a size near the one the window opened with (KWin rounds a size
+    that the scale would leave between output pixels), that one."""
+    shown = surface.viewport or (surface.geometry[2:] if surface.geometry else None)
+    if shown is None:
+        return opening
+    inner = (shown[0] - frame[0] - frame[2], shown[1] - frame[1] - frame[3])
+    return inner if all(abs(got - want) <= 1 for got, want in zip(inner, opening)) else opening
 
 
 def client_area(picture, frame, size, scale):
@@ -135,13 +148,14 @@ def judge(session, window, size, areas, own, playfield=False):
     scale = drawn_scale(surface)
     frame = session.frame(window)
     buffer = surface.buffer
+    size = client_size(surface, frame, size)
     framed = (size[0] + frame[0] + frame[2], size[1] + frame[1] + frame[3])
     faults = []
     if scale < session.scale or any(abs(got - want * scale) >= 1
                                     for got, want in zip((buffer.width, buffer.height), framed)):
         faults.append("a %d x %d buffer at scale %g for a %d x %d window on an output at %g"
                       % (buffer.width, buffer.height, scale, framed[0], framed[1], session.scale))
-        return Judged(surface, scale, [], faults)
+        return Judged(surface, scale, [], faults, size)
     buffers = [client_area(picture, frame, size, scale) for picture in session.buffers(surface)]
     if not buffers:
         faults.append("no buffer in the game's memory")
@@ -157,10 +171,10 @@ def judge(session, window, size, areas, own, playfield=False):
                 faults.append("buffer %d: %d pixels of %s are not whole blocks of buffer pixels"
                               % (number, wrong, name))
         if playfield:
-            fault = playfield_size(picture, scale)[1]
+            fault = playfield_size(picture, scale, size)[1]
             if fault:
                 faults.append("buffer %d: %s" % (number, fault))
-    return Judged(surface, scale, buffers, faults)
+    return Judged(surface, scale, buffers, faults, size)
 
 
 def wait_for_crisp(session, what, judging):
@@ -194,9 +208,15 @@ def check_menu(session, pictures, own, shots, prefix):
 def check_play(session, pictures, own, shots, prefix):
     """Waits for the play window's buffers to be crisp with the playfield
     filling the client area; returns them judged and the playfield's
-    inside."""
+    inside, which must be the client area's less the strip and the
+    playfield's border."""
     judged = wait_for_crisp(session, "the play window's buffers to be crisp",
                             lambda: judge(session, "play", fit.CLIENT, play_pictures(pictures), own,
                                           playfield=True))
     judged.save(shots, prefix + "-play")
-    return judged, playfield_size(judged.buffers[0], judged.scale)[0]
+    inside = playfield_size(judged.buffers[0], judged.scale, judged.size)[0]
+    expected = (judged.size[0] - fit.PLAYFIELD_LEFT - 2, judged.size[1] - 2)
+    if inside != expected:
+        raise Failure("the playfield's inside is %d x %d in a %d x %d client area, not %d x %d"
+                      % (inside + judged.size + expected))
+    return judged, inside

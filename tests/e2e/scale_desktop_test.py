@@ -3,8 +3,10 @@
 choose (scaleddesktop.py starts each headless with its output scaled):
 at each scale the menu's and the play window's buffers, read from the game
 itself, hold only the game's own colours in whole blocks, and the
-playfield fills the client area with the same inside at every scale
-(crisp.py says how each is judged).
+playfield fills the client area (crisp.py says how each is judged). KWin
+may give the play window a client area a pixel larger than it opened
+with, so that its size times the scale is whole; the playfield's inside
+then follows the client area, as after any resize.
 
 These compositors have no picture of their output without a render node,
 so only the buffers are judged. Run by scripts/pristine-check.sh
@@ -45,9 +47,8 @@ def test(name, session, replay, shots, scales):
     os.makedirs(shots, exist_ok=True)
     pictures = foreign.export_pictures(replay)
     own = foreign.own_colours(pictures)
-    inside = {test_scale(DESKTOPS[name], session, pictures, own, shots, scale) for scale in scales}
-    check(len(inside) == 1, "the playfield's inside differs between scales: %s" % sorted(inside))
-    print("ok: the playfield's inside is %d x %d at every scale" % next(iter(inside)))
+    for scale in scales:
+        test_scale(DESKTOPS[name], session, pictures, own, shots, scale)
 
 
 def main():

@@ -20,7 +20,9 @@ there. Each runs in a folder of its own with a private session bus
   GSettings key file).
 """
 import glob
+import math
 import os
+import re
 import subprocess
 
 import child
@@ -147,7 +149,8 @@ class KWin(Desktop):
                 return None
             listing = subprocess.run(["kscreen-doctor", "-o"], env=self.env, capture_output=True, text=True,
                                      timeout=30).stdout
-            return ("Scale: %g" % self.scale) in listing
+            plain = re.sub(r"\x1b\[[0-9;]*m", "", listing)
+            return any(math.isclose(float(value), self.scale) for value in re.findall(r"Scale:\s*([\d.]+)", plain))
         wait_for("KWin's output to be at scale %g" % self.scale, scaled, timeout=60, interval=0.5)
 
 

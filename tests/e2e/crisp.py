@@ -23,6 +23,7 @@ At the scale the game drew at, read from its buffers:
 - the playfield fills the play window's client area (ScaleWidth x
   ScaleHeight follow from it).
 """
+import math
 import os
 
 import fit
@@ -55,10 +56,12 @@ def drawn_scale(surface):
     return float(surface.buffer_scale)
 
 
-def logical_picture(buffer, scale, width, height):
-    """The buffer sampled back at the centre of each logical pixel's place:
-    the window as the game laid it out, one pixel a logical pixel."""
+def logical_picture(buffer, scale, size):
+    """The buffer's client area sampled back at the centre of each logical
+    pixel's place: the window as the game laid it out, one pixel a logical
+    pixel."""
     rgb = bytearray()
+    width, height = size
     for y in range(height):
         by = min(int((y + 0.5) * scale), buffer.height - 1)
         for x in range(width):
@@ -113,7 +116,7 @@ def playfield_size(picture, scale, size):
     """(ScaleWidth, ScaleHeight) as the playfield in the buffer of a play
     window whose client area is `size` shows them, and None; or None and
     why the playfield does not fill the client area."""
-    shot = logical_picture(picture, scale, *size)
+    shot = logical_picture(picture, scale, size)
     if not fit.fits(shot):
         return None, "the playfield does not fill the client area: " + fit.describe(shot)
     return fit.scale_size(shot), None
@@ -131,17 +134,20 @@ def client_size(surface, frame, opening):
 
 
 def client_area(picture, frame, size, scale):
-    """The client area of a buffer whose window Qt decorates with `frame`."""
-    if frame == NO_FRAME:
-        return picture
-    return picture.crop(round(frame[0] * scale), round(frame[1] * scale), round(size[0] * scale),
-                        round(size[1] * scale))
+    """The client area's part of a buffer whose window Qt decorates with
+    `frame`: every buffer pixel it covers, whole or in part. Qt draws it
+    from the frame's edge times the scale, rounded half up to a whole
+    buffer pixel."""
+    left, top = (math.floor(margin * scale + 0.5) for margin in frame[:2])
+    width, height = math.ceil(size[0] * scale), math.ceil(size[1] * scale)
+    return picture.crop(left, top, min(width, picture.width - left), min(height, picture.height - top))
 
 
 def judge(session, window, size, areas, own, playfield=False):
     """The buffers of the "menu" or "play" window judged, or None before
     it has one. `areas` are (name, picture, left, top) of pictures at their
-    logical place."""
+    logical place in the client area. The buffers kept are the client
+    areas' parts of them."""
     surface = session.surface(is_menu if window == "menu" else is_play)
     if surface is None or surface.buffer is None:
         return None
@@ -156,25 +162,25 @@ def judge(session, window, size, areas, own, playfield=False):
         faults.append("a %d x %d buffer at scale %g for a %d x %d window on an output at %g"
                       % (buffer.width, buffer.height, scale, framed[0], framed[1], session.scale))
         return Judged(surface, scale, [], faults, size)
-    buffers = [client_area(picture, frame, size, scale) for picture in session.buffers(surface)]
-    if not buffers:
+    clients = [client_area(picture, frame, size, scale) for picture in session.buffers(surface)]
+    if not clients:
         faults.append("no buffer in the game's memory")
-    for number, picture in enumerate(buffers):
-        count, examples = foreign.count_foreign(picture, own)
+    for number, client in enumerate(clients):
+        count, examples = foreign.count_foreign(client, own)
         if count:
             faults.append("buffer %d: %d foreign pixels (%.2f %%), e.g. %s"
-                          % (number, count, foreign.percent(count, picture),
+                          % (number, count, foreign.percent(count, client),
                              ", ".join("#%02x%02x%02x" % colour for colour in examples)))
         for name, area, left, top in areas:
-            wrong = foreign.unfaithful_pixels(picture, area, left, top, scale)
+            wrong = foreign.unfaithful_pixels(client, area, left, top, scale)
             if wrong:
                 faults.append("buffer %d: %d pixels of %s are not whole blocks of buffer pixels"
                               % (number, wrong, name))
         if playfield:
-            fault = playfield_size(picture, scale, size)[1]
+            fault = playfield_size(client, scale, size)[1]
             if fault:
                 faults.append("buffer %d: %s" % (number, fault))
-    return Judged(surface, scale, buffers, faults, size)
+    return Judged(surface, scale, clients, faults, size)
 
 
 def wait_for_crisp(session, what, judging):

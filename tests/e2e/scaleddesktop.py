@@ -14,9 +14,9 @@ there. Each runs in a folder of its own with a private session bus
   (libkscreen-bin). KWin's binary carries a file capability that some
   containers refuse; started through the dynamic loader it runs without
   it. KWIN_FORCE_OWN_QPA lets it run outside a Plasma session.
-- mutter: `mutter --headless --virtual-monitor`, its scale taken from a
-  monitors.xml in its configuration folder with fractional scales
-  allowed (the experimental feature scale-monitor-framebuffer, set in a
+- mutter: `mutter --headless --virtual-monitor`, its monitor scaled with
+  gdctl (mutter 48 and later) over the session bus, fractional scales
+  allowed by the experimental feature scale-monitor-framebuffer (set in a
   GSettings key file).
 """
 import glob
@@ -66,9 +66,16 @@ class Desktop(child.Server):
             self.env.pop(name, None)
         os.makedirs(self.env["XDG_CONFIG_HOME"])
         self.prepare()
-        self.start_server(["dbus-run-session", "--"] + self.command(), env=self.env)
+        # The bus's address is written where the tools that set the scale
+        # find it.
+        bus = os.path.join(base, "bus")
+        self.start_server(["dbus-run-session", "--", "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"',
+                           bus] + self.command(), env=self.env)
         socket = os.path.join(runtime, SOCKET)
-        wait_for("%s to open its socket" % self.NAME, lambda: self._alive() and os.path.exists(socket), timeout=60)
+        wait_for("%s to open its socket" % self.NAME,
+                 lambda: self._alive() and os.path.exists(socket) and os.path.getsize(bus) > 0, timeout=60)
+        with open(bus) as address:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = address.read().strip()
         self.scale_output()
         self.wayland_log = os.path.join(base, "wayland.log")
         with open(self.wayland_log, "w") as log:
@@ -165,39 +172,21 @@ class Mutter(Desktop):
                 "--virtual-monitor", "%dx%d" % OUTPUT]
 
     def prepare(self):
-        config = self.env["XDG_CONFIG_HOME"]
-        settings = os.path.join(config, "glib-2.0", "settings")
+        settings = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings")
         os.makedirs(settings)
         with open(os.path.join(settings, "keyfile"), "w") as keyfile:
             keyfile.write("[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n")
-        with open(os.path.join(config, "monitors.xml"), "w") as monitors:
-            monitors.write(MONITORS.format(width=OUTPUT[0], height=OUTPUT[1], scale=self.scale))
 
+    def scale_output(self):
+        require("gdctl")
 
-MONITORS = """<monitors version="2">
-  <configuration>
-    <layoutmode>logical</layoutmode>
-    <logicalmonitor>
-      <x>0</x>
-      <y>0</y>
-      <scale>{scale}</scale>
-      <primary>yes</primary>
-      <monitor>
-        <monitorspec>
-          <connector>Meta-0</connector>
-          <vendor>MetaProducts Inc.</vendor>
-          <product>MetaMonitor</product>
-          <serial>0x000000</serial>
-        </monitorspec>
-        <mode>
-          <width>{width}</width>
-          <height>{height}</height>
-          <rate>60</rate>
-        </mode>
-      </monitor>
-    </logicalmonitor>
-  </configuration>
-</monitors>
-"""
+        def scaled():
+            subprocess.run(["gdctl", "set", "--logical-monitor", "--primary", "--monitor", "Meta-0", "--scale",
+                            "%g" % self.scale], env=self.env, capture_output=True, text=True, timeout=30)
+            shown = subprocess.run(["gdctl", "show"], env=self.env, capture_output=True, text=True, timeout=30)
+            return any(math.isclose(float(value), self.scale, abs_tol=0.01)
+                       for value in re.findall(r"Scale:\s*([\d.]+)", shown.stdout))
+        wait_for("mutter's monitor to be at scale %g" % self.scale, scaled, timeout=60, interval=0.5)
+
 
 DESKTOPS = {"kwin": KWin, "mutter": Mutter}

@@ -24,7 +24,7 @@ import crisp
 from pictures import parse_ppm
 import sway
 from sway import Sway, _client_rect
-from waiting import check, require
+from waiting import check
 
 
 # An output whose size in logical pixels is whole at every scale tested
@@ -39,11 +39,7 @@ class ScaledSway(Sway):
         self.scale = scale
         self.wayland_log = None
 
-    def open(self):
-        require("sway", "swaymsg", "grim", "wtype")
-        check(os.access(self.program, os.X_OK), "no program at " + self.program)
-        self._prepare()
-        self._start_sway()
+    def _start_game(self):
         self.wayland_log = os.path.join(os.path.dirname(self.config), "wayland.log")
         with open(self.wayland_log, "w") as log:
             self.game = child.spawn([self.program], env=dict(self.env, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="1"),

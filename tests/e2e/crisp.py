@@ -36,6 +36,7 @@ MENU_SIZE = (405, 466)             # the menu's client area
 BACKDROP = (16, 8)                 # the menu's backdrop's top left
 CURSOR_LEFT, CURSOR_TOP = 24, 176  # the menu's cursor at the first entry
 BACKGROUND_LEFT = 240              # the knight, untouched, stays left of this in the playfield
+STRIP = (8, 8)                     # the strip's picture's top left in the play window
 NO_FRAME = (0, 0, 0, 0)            # where the compositor decorates the window
 
 
@@ -105,11 +106,13 @@ def menu_pictures(pictures):
 
 
 def play_pictures(pictures):
-    """The part of the playfield's background the knight does not reach
-    while the player does nothing, at its place in the play window."""
+    """The play window's pictures at their places: the part of the
+    playfield's background the knight does not reach while the player does
+    nothing, and the strip."""
     inside = (fit.CLIENT[0] - fit.PLAYFIELD_LEFT - 2 - BACKGROUND_LEFT, fit.CLIENT[1] - 2)
     return [("the playfield's background", pictures["background"].crop(BACKGROUND_LEFT, 0, *inside),
-             fit.PLAYFIELD_LEFT + 1 + BACKGROUND_LEFT, 1)]
+             fit.PLAYFIELD_LEFT + 1 + BACKGROUND_LEFT, 1),
+            ("the strip", pictures["strip"]) + STRIP]
 
 
 def playfield_size(picture, scale, size):

@@ -37,7 +37,7 @@ def test_scale(desktop, session, pictures, own, shots, scale):
               % (desktop.NAME, scale, judged.describe()))
         compositor.game.send("key menu Return")
         judged, inside = crisp.check_play(compositor, pictures, own, shots, prefix)
-        print("ok: %s at %g: the play window's %s hold no foreign colour, the background in whole blocks; the "
+        print("ok: %s at %g: the play window's %s hold no foreign colour, the background and the strip in whole blocks; the "
               "playfield fills the client area, inside %d x %d" % ((desktop.NAME, scale, judged.describe()) + inside))
         return inside
 

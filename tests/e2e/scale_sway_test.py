@@ -81,7 +81,7 @@ def test_scale(program, pictures, own, shots, scale):
                          "the play window, focused")
         judged, inside = crisp.check_play(sway, pictures, own, shots, "sway-%g" % scale)
         share = on_output(sway, play["id"], own, shots, "play")
-        print("ok: sway at %g: the play window's %s hold no foreign colour, the background in whole blocks; "
+        print("ok: sway at %g: the play window's %s hold no foreign colour, the background and the strip in whole blocks; "
               "the playfield fills the client area, inside %d x %d; %s"
               % ((scale, judged.describe()) + inside + (output_share(share),)))
         return inside

@@ -16,7 +16,7 @@ import mmap
 import re
 
 from pictures import Image
-from waiting import check
+from waiting import Failure, check
 
 # wl_shm formats with the pixel as one little-endian 32-bit word a0r8g8b8:
 # blue, green, red, alpha (or unused) bytes.
@@ -134,6 +134,14 @@ def read_buffers(pid, buffer):
     as Images of the buffer's size. The client makes one pool a buffer, so
     these are the window's buffers, the attached one among them."""
     check(buffer.format in (ARGB8888, XRGB8888), "a buffer in wl_shm format %d" % buffer.format)
+    try:
+        return _read_buffers(pid, buffer)
+    except PermissionError as refusal:
+        raise Failure("cannot read the game's memory (%s): reading another user's process takes root with "
+                      "the capability CAP_SYS_PTRACE, which a container may withhold" % refusal)
+
+
+def _read_buffers(pid, buffer):
     pictures = []
     with open("/proc/%d/mem" % pid, "rb") as memory:
         for start, length in shared_memory(pid):

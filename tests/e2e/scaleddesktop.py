@@ -23,6 +23,7 @@ import glob
 import math
 import os
 import re
+import signal
 import subprocess
 
 import child
@@ -69,8 +70,11 @@ class Desktop(child.Server):
         # The bus's address is written where the tools that set the scale
         # find it.
         bus = os.path.join(base, "bus")
+        # dbus-run-session passes no signal on to the compositor: both, and
+        # whatever they start, get a process group of their own, ended
+        # whole in close().
         self.start_server(["dbus-run-session", "--", "sh", "-c", 'echo "$DBUS_SESSION_BUS_ADDRESS" >"$0"; exec "$@"',
-                           bus] + self.command(), env=self.env)
+                           bus] + self.command(), env=self.env, start_new_session=True)
         socket = os.path.join(runtime, SOCKET)
         wait_for("%s to open its socket" % self.NAME,
                  lambda: self._alive() and os.path.exists(socket) and os.path.getsize(bus) > 0, timeout=60)
@@ -90,7 +94,20 @@ class Desktop(child.Server):
         if self.game:
             self.game.close()
             self.game = None
+        if self.server is not None:
+            self._end_group(signal.SIGTERM)
+            try:
+                self.server.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+            self._end_group(signal.SIGKILL)
         super().close()
+
+    def _end_group(self, signum):
+        try:
+            os.killpg(self.server.pid, signum)
+        except ProcessLookupError:
+            pass
 
     def prepare(self):
         """Writes the compositor's settings before it starts."""

@@ -4,7 +4,7 @@ any compositor: what the scale tests share.
 
 A compositor session for these functions has `scale` (its output's),
 `wait(what, condition)`, `surface(is_it)` (the Wayland log's surface of the
-window whose title is_it() holds for: clientbuffers.surface_in_log()) and
+window whose title is_it() holds for: clientbuffers.surface_in_log()),
 `buffers(surface)` (the pictures the game holds for it:
 clientbuffers.read_buffers()) and `frame(window)` (the decoration Qt draws
 around the client area of "menu" or "play" in its buffer, in logical
@@ -13,11 +13,11 @@ pixels: left, top, right, bottom).
 At the scale the game drew at, read from its buffers:
 
 - every buffer is drawn at least as densely as the output, with a size of
-  the window times that scale;
+  the window (its client area and Qt's frame) times that scale;
 - no colour in them is foreign (foreign.py): only the pictures' own, the
   knight ANDed onto the background, and Qt's plain fills;
-- the menu's backdrop and cursor and the playfield's background are
-  sampled nearest-neighbour: each picture pixel covers a whole number of
+- the menu's backdrop and cursor, the strip and the playfield's background
+  are sampled nearest-neighbour: each picture pixel covers a whole number of
   buffer pixels, so the buffer holds at the centre of each picture pixel's
   place the picture pixel itself;
 - the playfield fills the play window's client area (ScaleWidth x

@@ -44,8 +44,6 @@ done
 # reads the pads (Qt has none) and knows the common ones by its mappings.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core
           libcanberra-dev libglib2.0-dev libcanberra-pulse sound-theme-freedesktop libsdl2-dev)
-# libudev-dev: udev's device events tell the game of a pad plugged in.
-packages+=(libudev-dev)
 if $tests; then
     # pulseaudio and its tools: the bell's tests start a sound server of
     # their own and record it; gsettings-desktop-schemas: GNOME's setting

@@ -3,92 +3,54 @@
 
 #include <QSocketNotifier>
 
-#include <dlfcn.h>
-#include <libudev.h>
+#include <linux/netlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace display {
 
-// The libudev functions the watch needs, from the library loaded at run
-// time. The library stays loaded until the program ends, as a linked one
-// would; SDL loads the same library once a pad is there.
-struct PadWatch::Udev
-{
-    void *library = nullptr;
-    decltype(&udev_new) newUdev = nullptr;
-    decltype(&udev_unref) unrefUdev = nullptr;
-    decltype(&udev_monitor_new_from_netlink) newMonitor = nullptr;
-    decltype(&udev_monitor_filter_add_match_subsystem_devtype) matchSubsystem = nullptr;
-    decltype(&udev_monitor_enable_receiving) enableReceiving = nullptr;
-    decltype(&udev_monitor_get_fd) monitorFd = nullptr;
-    decltype(&udev_monitor_receive_device) receiveDevice = nullptr;
-    decltype(&udev_monitor_unref) unrefMonitor = nullptr;
-    decltype(&udev_device_unref) unrefDevice = nullptr;
+namespace {
 
-    udev *context = nullptr;
-    udev_monitor *monitor = nullptr;
+// udev's group on the uevent socket: it tells of a device once it has made
+// it ready. The kernel's own group tells before the device's node may be
+// opened.
+constexpr unsigned UdevGroup = 2;
 
-    ~Udev()
-    {
-        if (monitor != nullptr)
-            unrefMonitor(monitor);
-        if (context != nullptr)
-            unrefUdev(context);
-    }
+// Larger than any event udev sends; a longer one is cut, which does not
+// matter, since none is read.
+constexpr std::size_t EventBytes = 8192;
 
-    // The monitor of the input devices, receiving; false when any step fails.
-    bool start()
-    {
-        if (!load())
-            return false;
-        context = newUdev();
-        if (context == nullptr)
-            return false;
-        // "udev": the events after udev has made the device ready, not
-        // the kernel's own, which come before its node may be opened.
-        monitor = newMonitor(context, "udev");
-        return monitor != nullptr && matchSubsystem(monitor, "input", nullptr) >= 0
-            && enableReceiving(monitor) >= 0 && monitorFd(monitor) >= 0;
-    }
-
-private:
-    bool load()
-    {
-        library = dlopen("libudev.so.1", RTLD_NOW | RTLD_LOCAL);
-        return library != nullptr && find(newUdev, "udev_new") && find(unrefUdev, "udev_unref")
-            && find(newMonitor, "udev_monitor_new_from_netlink")
-            && find(matchSubsystem, "udev_monitor_filter_add_match_subsystem_devtype")
-            && find(enableReceiving, "udev_monitor_enable_receiving") && find(monitorFd, "udev_monitor_get_fd")
-            && find(receiveDevice, "udev_monitor_receive_device") && find(unrefMonitor, "udev_monitor_unref")
-            && find(unrefDevice, "udev_device_unref");
-    }
-
-    template<typename Function>
-    bool find(Function &function, const char *name)
-    {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        return function != nullptr;
-    }
-};
+} // namespace
 
 PadWatch::PadWatch(std::function<void()> changed)
     : m_changed(std::move(changed))
 {
-    auto udev = std::make_unique<Udev>();
-    if (!udev->start())
+    m_socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, NETLINK_KOBJECT_UEVENT);
+    if (m_socket < 0)
         return;
-    m_udev = std::move(udev);
-    m_notifier = std::make_unique<QSocketNotifier>(m_udev->monitorFd(m_udev->monitor), QSocketNotifier::Read);
+    sockaddr_nl address{};
+    address.nl_family = AF_NETLINK;
+    address.nl_groups = UdevGroup;
+    if (::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) < 0)
+        return;
+    m_notifier = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { takeEvents(); });
 }
 
-PadWatch::~PadWatch() = default;
+PadWatch::~PadWatch()
+{
+    m_notifier.reset();
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
 
 void PadWatch::takeEvents()
 {
-    // The monitor's socket does not block: every event waiting is taken,
-    // so the notifier is quiet again until the next one.
-    while (udev_device *device = m_udev->receiveDevice(m_udev->monitor))
-        m_udev->unrefDevice(device);
+    // The socket does not block: every event waiting is taken, so the
+    // notifier is quiet again until the next one.
+    char event[EventBytes];
+    while (::recv(m_socket, event, sizeof event, 0) >= 0) {
+    }
     m_changed();
 }
 

@@ -7,7 +7,9 @@ this; it can also be run alone:
                        [--play-seconds S] [--tick-seconds S] [--idle-seconds S]
 
 Figures:
-- cpu: user + system seconds of the process over PLAY seconds of play, the
+- cpu: seconds the process ran on a processor (the scheduler's count in
+  nanoseconds, all threads; user + system time where there is none) over
+  PLAY seconds of play, the
   keys Right, Left and Up held in turn (xdotool) so the knight keeps moving;
   the baselines get the same keys. Counted from the moment the play window
   has the keyboard and shows its picture (and hopsel's knight stands on
@@ -70,10 +72,23 @@ DARK_MARKS = bytes(1 if v < fit.DARK else 0 for v in range(256))
 
 
 def cpu_seconds(pid):
-    """user + system seconds of a running process, all its threads."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLK_TCK
+    """Seconds a running process has run on a processor, all its threads:
+    the scheduler's own count in nanoseconds (schedstat) where there is
+    one, else user + system time, which the kernel counts in whole ticks
+    (10 ms: a twentieth of a run of play)."""
+    try:
+        total = 0
+        for task in os.listdir("/proc/%d/task" % pid):
+            try:
+                with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                    total += int(f.read().split()[0])
+            except FileNotFoundError:
+                pass  # a thread that ended meanwhile
+        return total / 1e9
+    except (FileNotFoundError, ValueError, IndexError):
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLK_TCK
 
 
 def peak_rss_kib(pid):
@@ -324,15 +339,15 @@ def measure_play(desktop, programs, rounds, seconds):
             c, r, played, recorded_for = play_run(desktop, program, seconds)
             cpu[program.name].append(c)
             rss[program.name].append(r)
-            print("round %d %-10s cpu %.2f s over %.2f s of play  peak RSS %.1f MB"
+            print("round %d %-10s cpu %.3f s over %.2f s of play  peak RSS %.1f MB"
                   % (round_ + 1, program.name, c, played, r / 1024), flush=True)
             if program.record_in:
                 # The recording holds the play window's whole time, also
                 # the moments before the counted play while the knight lands.
                 per_minute.append(program.recorded_bytes() * 60 / recorded_for)
-    print("\nCPU (user+sys) over %g s of play, median of %d:" % (seconds, rounds))
+    print("\nCPU (time on a processor) over %g s of play, median of %d:" % (seconds, rounds))
     for program in programs:
-        print("  %-10s %.2f s" % (program.name, statistics.median(cpu[program.name])))
+        print("  %-10s %.3f s" % (program.name, statistics.median(cpu[program.name])))
     print("peak RSS, median of %d:" % rounds)
     for program in programs:
         print("  %-10s %.1f MB" % (program.name, statistics.median(rss[program.name]) / 1024))

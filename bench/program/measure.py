@@ -4,10 +4,12 @@ SDL2 window, on one private Xvfb server. run.sh builds everything and calls
 this; it can also be run alone:
 
     python3 measure.py HOPSEL BARE_QT BARE_SDL [--rounds N] [--launches N]
-                       [--play-seconds S] [--tick-seconds S]
+                       [--play-seconds S] [--tick-seconds S] [--idle-seconds S]
 
 Figures:
-- cpu: user + system seconds of the process over PLAY seconds of play, the
+- cpu: seconds the process ran on a processor (the scheduler's count in
+  nanoseconds, all threads; user + system time where there is none) over
+  PLAY seconds of play, the
   keys Right, Left and Up held in turn (xdotool) so the knight keeps moving;
   the baselines get the same keys. Counted from the moment the play window
   has the keyboard and shows its picture (and hopsel's knight stands on
@@ -21,6 +23,10 @@ Figures:
   figures are given as a ratio to plain hopsel, and the size of the
   recording per minute of play is printed (the game is stopped with
   SIGTERM, so that is the size of the .part file it leaves).
+- idle wake-ups: voluntary context switches a second, all threads, over
+  IDLE seconds of hopsel's menu shown and untouched, against the bare Qt
+  window without its timer (--idle). Counted from a second after the menu
+  is drawn, so the last of start-up is not in it.
 - tick rate: hopsel's physics ticks per second over TICK seconds, read from
   the knight's fall on screen. The play window is made very tall, so the
   knight falls for many seconds; at full speed it falls 20 pixels a tick
@@ -66,10 +72,23 @@ DARK_MARKS = bytes(1 if v < fit.DARK else 0 for v in range(256))
 
 
 def cpu_seconds(pid):
-    """user + system seconds of a running process, all its threads."""
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLK_TCK
+    """Seconds a running process has run on a processor, all its threads:
+    the scheduler's own count in nanoseconds (schedstat) where there is
+    one, else user + system time, which the kernel counts in whole ticks
+    (10 ms: a twentieth of a run of play)."""
+    try:
+        total = 0
+        for task in os.listdir("/proc/%d/task" % pid):
+            try:
+                with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                    total += int(f.read().split()[0])
+            except FileNotFoundError:
+                pass  # a thread that ended meanwhile
+        return total / 1e9
+    except (FileNotFoundError, ValueError, IndexError):
+        with open("/proc/%d/stat" % pid) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / CLK_TCK
 
 
 def peak_rss_kib(pid):
@@ -142,6 +161,18 @@ def ready_to_play(desktop, program, window):
 
 # -- play: cpu and peak memory ------------------------------------------------
 
+def play(desktop, process, seconds):
+    """Holds the keys in turn for `seconds` by the clock; returns the
+    clock's time at the end."""
+    end = time.monotonic() + seconds
+    step = 0
+    while time.monotonic() < end:
+        key, held = KEY_CYCLE[step % len(KEY_CYCLE)]
+        desktop.hold(key, min(held, end - time.monotonic()), alive=(process,))
+        step += 1
+    return time.monotonic()
+
+
 def play_run(desktop, program, seconds):
     """(cpu seconds, peak RSS in KiB, seconds of play) of one run, and the
     seconds since the play window opened, for the recording's rate."""
@@ -152,19 +183,68 @@ def play_run(desktop, program, seconds):
         window = ready_to_play(desktop, program, window)
         cpu_before = cpu_seconds(process.pid)
         began = time.monotonic()
-        end = began + seconds
-        step = 0
-        while time.monotonic() < end:
-            key, held = KEY_CYCLE[step % len(KEY_CYCLE)]
-            desktop.hold(key, min(held, end - time.monotonic()), alive=(process,))
-            step += 1
-        played = time.monotonic()
+        played = play(desktop, process, seconds)
         cpu = cpu_seconds(process.pid) - cpu_before
         rss = peak_rss_kib(process.pid)
         check(process.poll() is None, program.name + " ended during play")
         return cpu, rss, played - began, played - opened
     finally:
         desktop.end_game()
+
+
+# -- idle wake-ups --------------------------------------------------------------
+
+def context_switches(pid):
+    """Voluntary context switches of all the process's threads so far:
+    each is a sleep the thread woke from."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, task)) as f:
+                total += sum(int(line.split()[1]) for line in f if line.startswith("voluntary_ctxt_switches:"))
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
+IDLE_SETTLE = 1.0  # seconds after the window is drawn before counting
+
+
+def idle_run(desktop, program, seconds):
+    """Wake-ups a second of the program's first window, shown and left
+    alone: hopsel's menu, the bare window without its timer."""
+    argv = program.argv() if program.is_game else [program.path, "--idle"]
+    process = desktop.open_game(argv, stderr=subprocess.DEVNULL)
+    try:
+        window = desktop.new_window(set())
+        if program.is_game:
+            desktop.wait("the menu to be drawn", lambda: desktop.cursor_box(window))
+        else:
+            desktop.wait("the window to be painted", lambda: painted(desktop.sample(window)))
+        # Spans by the clock: nothing is asked of the program meanwhile.
+        wait_until(time.monotonic() + IDLE_SETTLE, "the window to settle", alive=(process,))
+        before = context_switches(process.pid)
+        began = time.monotonic()
+        wait_until(began + seconds, "%g s of the idle window" % seconds, alive=(process,))
+        return (context_switches(process.pid) - before) / (time.monotonic() - began)
+    finally:
+        desktop.end_game()
+
+
+def measure_idle(desktop, programs, rounds, seconds):
+    shown = [p for p in programs if p.name in ("hopsel", "bare Qt")]
+    rates = {p.name: [] for p in shown}
+    for _ in range(rounds):
+        for program in shown:
+            rates[program.name].append(idle_run(desktop, program, seconds))
+    print("idle wake-ups (voluntary context switches a second, all threads) over %g s, median of %d:"
+          % (seconds, rounds))
+    for program in shown:
+        r = rates[program.name]
+        print("  %-10s %.2f (%.2f .. %.2f)" % (program.name, statistics.median(r), min(r), max(r)))
+    print("hopsel - bare Qt    wake-ups %+.2f a second" % (statistics.median(rates["hopsel"])
+                                                         - statistics.median(rates["bare Qt"])))
+    print(flush=True)
 
 
 # -- start-up ------------------------------------------------------------------
@@ -259,15 +339,15 @@ def measure_play(desktop, programs, rounds, seconds):
             c, r, played, recorded_for = play_run(desktop, program, seconds)
             cpu[program.name].append(c)
             rss[program.name].append(r)
-            print("round %d %-10s cpu %.2f s over %.2f s of play  peak RSS %.1f MB"
+            print("round %d %-10s cpu %.3f s over %.2f s of play  peak RSS %.1f MB"
                   % (round_ + 1, program.name, c, played, r / 1024), flush=True)
             if program.record_in:
                 # The recording holds the play window's whole time, also
                 # the moments before the counted play while the knight lands.
                 per_minute.append(program.recorded_bytes() * 60 / recorded_for)
-    print("\nCPU (user+sys) over %g s of play, median of %d:" % (seconds, rounds))
+    print("\nCPU (time on a processor) over %g s of play, median of %d:" % (seconds, rounds))
     for program in programs:
-        print("  %-10s %.2f s" % (program.name, statistics.median(cpu[program.name])))
+        print("  %-10s %.3f s" % (program.name, statistics.median(cpu[program.name])))
     print("peak RSS, median of %d:" % rounds)
     for program in programs:
         print("  %-10s %.1f MB" % (program.name, statistics.median(rss[program.name]) / 1024))
@@ -318,7 +398,9 @@ def main():
     parser.add_argument("--play-seconds", type=float, default=20.0, help="seconds of play a run, by the clock")
     parser.add_argument("--tick-seconds", type=float, default=10.0,
                         help="seconds of the knight's fall the tick rate is read over")
-    parser.add_argument("--skip", default="", help="comma-separated: play,startup,tick,record")
+    parser.add_argument("--idle-seconds", type=float, default=10.0,
+                        help="seconds of the idle menu its wake-ups are counted over")
+    parser.add_argument("--skip", default="", help="comma-separated: play,startup,idle,tick,record")
     args = parser.parse_args()
     skip = set(filter(None, args.skip.split(",")))
 
@@ -336,6 +418,8 @@ def main():
                     measure_play(desktop, programs, args.rounds, args.play_seconds)
                 if "startup" not in skip:
                     measure_startup(desktop, programs, args.launches)
+                if "idle" not in skip:
+                    measure_idle(desktop, programs, args.rounds, args.idle_seconds)
                 if "tick" not in skip:
                     rate = tick_rate(desktop, args.hopsel, args.tick_seconds)
                     print("hopsel physics ticks: %.2f per second over %g s (from the knight's fall)"

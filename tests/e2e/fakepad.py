@@ -18,12 +18,14 @@ database.
 """
 import os
 import struct
+import sys
 
 import gi
 
 gi.require_version("UMockdev", "1.0")
 from gi.repository import UMockdev  # noqa: E402  (after the version is chosen)
 
+PRELOAD = "libumockdev-preload.so.0"
 DEVNODE = "/dev/input/event20"
 SYSFS = "/devices/pci0000:00/0000:00:14.0/usb1/1-3/1-3:1.0/input/input20"
 NAME = "Microsoft X-Box 360 pad"
@@ -124,6 +126,21 @@ def description():
     ])
 
 
+def run_preloaded():
+    """Runs this Python program again with umockdev's preload library, once:
+    the testbed sends a device's uevents from here, and only a process with
+    the library reaches the program's udev monitor. The program's children
+    do not inherit the library (environment() gives it to the game)."""
+    others = [p for p in os.environ.get("LD_PRELOAD", "").split() if p != PRELOAD]
+    if os.environ.get("FAKEPAD_PRELOADED") != "1":
+        env = dict(os.environ, LD_PRELOAD=" ".join([PRELOAD] + others), FAKEPAD_PRELOADED="1")
+        os.execve(sys.executable, [sys.executable] + sys.argv, env)
+    if others:
+        os.environ["LD_PRELOAD"] = " ".join(others)
+    else:
+        os.environ.pop("LD_PRELOAD", None)
+
+
 class FakePad:
     """The testbed with the pad in it; a with-block removes it again.
     Unplugged, the testbed is empty: a machine with no input device, no
@@ -152,6 +169,10 @@ class FakePad:
         # A reader's first look at the device may take the first event
         # waiting there: let that be one that means nothing.
         self.send()
+        # umockdev tells of the device as soon as it is described, before
+        # its node answers; udev tells of a real one once it is ready:
+        # tell again now.
+        self.testbed.uevent("/sys" + SYSFS + "/event20", "add")
 
     def __exit__(self, *exc):
         self.testbed = None  # its folder goes with it
@@ -160,7 +181,7 @@ class FakePad:
     def environment(self, base):
         """`base` with what puts a program into the testbed."""
         env = dict(base)
-        env["LD_PRELOAD"] = " ".join(p for p in ("libumockdev-preload.so.0", env.get("LD_PRELOAD", "")) if p)
+        env["LD_PRELOAD"] = " ".join(p for p in (PRELOAD, env.get("LD_PRELOAD", "")) if p)
         env["UMOCKDEV_DIR"] = self.testbed.get_root_dir()
         return env
 

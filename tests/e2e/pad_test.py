@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 import harness
-from fakepad import FakePad
+from fakepad import FakePad, run_preloaded
 from game import MENU
 from play_test import painted, playfield, watch
 from verdict import verdict
@@ -155,7 +155,8 @@ def without_devices(desktop, program):
 
 def plugged_in_while_running(desktop, program):
     """A pad plugged in after the menu is up plays at once, though the game
-    found none at its start."""
+    found none at its start: udev's event for the device wakes the game,
+    which looks for no pad by itself while it waits."""
     with FakePad(plugged=False) as pad, tempfile.TemporaryFile() as said:
         desktop.open_game([program], env=pad.environment(desktop.env), stdout=said, stderr=said)
         menu = desktop.window_titled(MENU)
@@ -171,6 +172,7 @@ def plugged_in_while_running(desktop, program):
 
 def main():
     program = sys.argv[1]
+    run_preloaded()
 
     def on_desktop():
         # umockdev-run's package brings the preload library the pad needs.

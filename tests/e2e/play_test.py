@@ -38,7 +38,7 @@ def checked_box(shot, inside):
     dark pixels, or old frames were left."""
     box = shot.dark_box(*inside)
     check(box is None or (box[2] - box[0] < 60 and box[3] - box[1] < 60),
-          "the dark pixels in the playfield span %s, more than one character" % (box[:4],))
+          "the dark pixels in the playfield span %s, more than one character" % (box and box[:4],))
     return box
 
 

@@ -3,6 +3,7 @@
 
 #include "display/pads/PadDevices.h"
 #include "display/pads/PadPresence.h"
+#include "display/pads/PadWatch.h"
 #include "display/windows/Platform.h"
 
 #include <QGuiApplication>
@@ -13,8 +14,10 @@ namespace display {
 
 namespace {
 
-constexpr int PadTickMs = 16;       // the game's own tick, near enough
-constexpr int LookForPadMs = 250;   // no pad yet: one plugged in is found soon
+constexpr int PadTickMs = 16; // the game's own tick, near enough
+// After a device comes or goes, SDL may take it in only at a later read:
+// the pads are read at the tick for this long.
+constexpr qint64 SettleNs = 1'000'000'000;
 
 // The desktop's repeat rate in key-downs a second. Newer Qt gives it as a
 // fraction and deprecates the whole number, older Qt has only the whole
@@ -41,11 +44,28 @@ GamePad::GamePad(Platform &platform, RepeatTiming repeat)
     m_poller = std::make_unique<QTimer>();
     m_poller->setSingleShot(true);
     QObject::connect(m_poller.get(), &QTimer::timeout, [this]() noexcept {
-        if (!m_devices && padPluggedIn())
-            start();
+        if (!m_watch)
+            watch();
         poll();
     });
     m_poller->start(0);
+}
+
+void GamePad::watch()
+{
+    // Watched before the first look, so a pad plugged in between the two
+    // is not missed.
+    m_watch = std::make_unique<PadWatch>([this]() noexcept { devicesChanged(); });
+    if (padPluggedIn())
+        start();
+}
+
+void GamePad::devicesChanged()
+{
+    if (!m_devices && padPluggedIn())
+        start();
+    m_settleUntil = m_elapsed.nsecsElapsed() + SettleNs;
+    poll();
 }
 
 GamePad::~GamePad() = default;
@@ -88,8 +108,10 @@ void GamePad::poll()
 
 void GamePad::schedule()
 {
-    if (m_poller)
-        m_poller->start(count() > 0 ? PadTickMs : LookForPadMs);
+    // With no pad there is nothing to read until a device comes: the
+    // watch wakes the game then, and the menu sleeps meanwhile.
+    if (m_poller && (count() > 0 || m_elapsed.nsecsElapsed() < m_settleUntil))
+        m_poller->start(PadTickMs);
 }
 
 } // namespace display

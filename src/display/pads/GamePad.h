@@ -13,6 +13,7 @@ class QTimer;
 namespace display {
 
 class PadDevices;
+class PadWatch;
 class Platform;
 
 // The pads play the game: what is held on any pad becomes the game's own
@@ -23,10 +24,11 @@ class Platform;
 // and a machine without a pad never loads SDL at all.
 //
 // SDL tells of pads and their buttons only when asked, so the pads are
-// read by a timer: every 1/64 s while a pad is there, the game's own tick,
-// and four times a second while none is, to find one plugged in. Where
-// timers do not run by themselves, nothing starts on its own: start() and
-// poll() do it by hand.
+// read by a timer every 1/64 s while a pad is there, the game's own tick.
+// While none is, nothing runs: the kernel's device events (PadWatch) wake
+// the game when a device is plugged in, and the pads are read at the tick
+// for a moment after each such event. Where timers do not run by
+// themselves, nothing starts on its own: start() and poll() do it by hand.
 class GamePad
 {
 public:
@@ -46,6 +48,8 @@ public:
     static RepeatTiming desktopRepeat();
 
 private:
+    void watch();
+    void devicesChanged();
     void schedule();
 
     Platform &m_platform;
@@ -53,7 +57,9 @@ private:
     PadRepeat m_repeat;
     PadTarget m_target;
     QElapsedTimer m_elapsed;
+    qint64 m_settleUntil = 0; // m_elapsed's nanoseconds
     std::unique_ptr<QTimer> m_poller;
+    std::unique_ptr<PadWatch> m_watch;
 };
 
 } // namespace display

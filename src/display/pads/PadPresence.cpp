@@ -58,7 +58,7 @@ bool bitSet(const std::vector<std::uint64_t> &words, unsigned bit)
 
 // Read through Qt, already in memory, rather than the standard streams and
 // file system library: these would set up their locale and pages on every
-// machine just for this look, four times a second.
+// machine just for this look.
 QByteArray readSmallFile(const QString &path)
 {
     QFile file(path);

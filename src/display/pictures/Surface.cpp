@@ -8,7 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace display {
 
@@ -35,25 +40,74 @@ void copyRgbRows(const QImage &picture, QPoint from, QImage &target, const QRect
     }
 }
 
+// One row of an 8-bit picture through its colour table, `Rop` combining
+// it with the row below.
+template<RasterOp Rop>
+void lookUpRow(const uchar *src, QRgb *dst, std::size_t width, const QRgb *colours)
+{
+    for (std::size_t x = 0; x < width; ++x) {
+        if constexpr (Rop == RasterOp::SrcAnd)
+            dst[x] &= colours[src[x]];
+        else
+            dst[x] = colours[src[x]];
+    }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same, eight pixels at a time where the processor looks up eight
+// table entries in one instruction (AVX2's gather): every frame of play
+// turns a hundred rows of the background this way, and the lookups were
+// most of the play window's own work.
+template<RasterOp Rop>
+[[gnu::target("avx2")]] void gatherRow(const uchar *src, QRgb *dst, std::size_t width, const QRgb *colours)
+{
+    const auto *table = reinterpret_cast<const int *>(colours);
+    std::size_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i indices = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(src + x)));
+        __m256i pixels = _mm256_i32gather_epi32(table, indices, 4);
+        auto *at = reinterpret_cast<__m256i *>(dst + x);
+        if constexpr (Rop == RasterOp::SrcAnd)
+            pixels = _mm256_and_si256(pixels, _mm256_loadu_si256(at));
+        _mm256_storeu_si256(at, pixels);
+    }
+    lookUpRow<Rop>(src + x, dst + x, width - x, colours);
+}
+
+template<RasterOp Rop>
+auto rowLookUp()
+{
+    return __builtin_cpu_supports("avx2") ? gatherRow<Rop> : lookUpRow<Rop>;
+}
+#else
+template<RasterOp Rop>
+auto rowLookUp()
+{
+    return lookUpRow<Rop>;
+}
+#endif
+
 void copyIndexedRows(const QImage &picture, QPoint from, QImage &target, const QRect &to, RasterOp rop)
 {
     // Every index a row may hold has a colour: one the table lacks is black,
     // as a picture shows it.
-    std::array<QRgb, 256> colours;
-    colours.fill(0xff000000U);
     const QList<QRgb> table = picture.colorTable();
-    std::copy_n(table.cbegin(), std::min<qsizetype>(table.size(), 256), colours.begin());
-    const auto width = static_cast<size_t>(to.width());
+    const auto known = static_cast<std::size_t>(std::min<qsizetype>(table.size(), 256));
+    std::array<QRgb, 256> colours;
+    std::memcpy(colours.data(), table.constData(), known * sizeof(QRgb));
+    std::fill(colours.begin() + static_cast<std::ptrdiff_t>(known), colours.end(), 0xff000000U);
+    const auto lookUp = rop == RasterOp::SrcAnd ? rowLookUp<RasterOp::SrcAnd>() : rowLookUp<RasterOp::SrcCopy>();
+    // The rows' addresses from their first: scanLine() would look again
+    // at every row whether the buffer is shared.
+    const uchar *src = picture.constScanLine(from.y()) + from.x();
+    uchar *dst = target.scanLine(to.y()) + to.x() * static_cast<int>(sizeof(QRgb));
+    const qsizetype srcStride = picture.bytesPerLine();
+    const qsizetype dstStride = target.bytesPerLine();
+    const auto width = static_cast<std::size_t>(to.width());
     for (int row = 0; row < to.height(); ++row) {
-        const uchar *src = picture.constScanLine(from.y() + row) + from.x();
-        auto *dst = reinterpret_cast<QRgb *>(target.scanLine(to.y() + row)) + to.x();
-        if (rop == RasterOp::SrcAnd) {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] &= colours[src[x]];
-        } else {
-            for (size_t x = 0; x < width; ++x)
-                dst[x] = colours[src[x]];
-        }
+        lookUp(src, reinterpret_cast<QRgb *>(dst), width, colours.data());
+        src += srcStride;
+        dst += dstStride;
     }
 }
 

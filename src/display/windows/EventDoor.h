@@ -80,6 +80,9 @@ public:
     // Whether handlers of the game may run at all: the game has neither
     // ended nor failed.
     bool open() const;
+    // Whether the game is inside its own code now (a Frame lives): its
+    // state may be half-way through an event.
+    bool busy() const { return m_depth > 0; }
 
     // Who sees the events that enter the game; nullptr: nobody.
     void setObserver(EventObserver *observer) { m_observer = observer; }

@@ -124,4 +124,50 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureFormPaintTest,
                                            FormPaintCase{"ThirtyTwoBitAnded", 300, RasterOp::SrcAnd}),
                          casenames::byName);
 
+// An 8-bit picture's part starting at any column and of any width: its
+// pixels go through the colour table in groups of eight where the
+// processor can, and one by one for the rest of a row.
+struct EightBitPartCase
+{
+    const char *name;
+    int left;
+    int width;
+    RasterOp rop;
+};
+
+class EightBitPartTest : public ::testing::TestWithParam<EightBitPartCase>
+{
+};
+
+TEST_P(EightBitPartTest, EveryPixelThroughTheTable)
+{
+    const QImage source = pictureWithColours(256);
+    const Picture picture(source);
+    ASSERT_EQ(picture.image().format(), QImage::Format_Indexed8);
+    const QColor back(0x5a, 0xf0, 0x3c);
+    display::Surface surface(Picture(), back);
+    surface.resize(QSize(40, 20));
+    const auto [name, left, width, rop] = GetParam();
+    surface.paintPicture(picture, 1, 1,
+                         {.x2 = static_cast<float>(left), .y2 = 0, .width2 = static_cast<float>(width),
+                          .height2 = 9, .rop = rop});
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb own = source.pixel(left + x, y);
+            ASSERT_EQ(surface.pixels().pixel(x + 1, y + 1), rop == RasterOp::SrcAnd ? (back.rgb() & own) : own)
+                << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(surface.pixels().pixel(width + 1, 1), back.rgb()) << "right of the part";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EightBitPartTest,
+                         ::testing::Values(EightBitPartCase{"WholeRowsCopied", 0, 32, RasterOp::SrcCopy},
+                                           EightBitPartCase{"WholeRowsAnded", 0, 32, RasterOp::SrcAnd},
+                                           EightBitPartCase{"GroupsAndThreeCopied", 3, 27, RasterOp::SrcCopy},
+                                           EightBitPartCase{"GroupsAndThreeAnded", 3, 27, RasterOp::SrcAnd},
+                                           EightBitPartCase{"OneGroupAndOneCopied", 5, 9, RasterOp::SrcCopy},
+                                           EightBitPartCase{"LessThanAGroupAnded", 6, 7, RasterOp::SrcAnd}),
+                         casenames::byName);
+
 } // namespace

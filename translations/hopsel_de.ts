@@ -34,6 +34,29 @@
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>an object</source>
+        <translation>einem Objekt</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>einem %1</translation>
+    </message>
+    <message>
+        <source>a %1 named %2</source>
+        <translation>einem %1 namens %2</translation>
+    </message>
+    <message>
+        <source>%1 in the window &quot;%2&quot;</source>
+        <translation>%1 im Fenster „%2“</translation>
+    </message>
+    <message>
+        <source>the %1 event of %2 failed: %3</source>
+        <translation>das Ereignis %1 von %2 ist fehlgeschlagen: %3</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Playfield</source>

@@ -34,6 +34,29 @@
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>a %1 named %2</source>
+        <translation>un %1 llamado %2</translation>
+    </message>
+    <message>
+        <source>%1 in the window &quot;%2&quot;</source>
+        <translation>%1 en la ventana «%2»</translation>
+    </message>
+    <message>
+        <source>the %1 event of %2 failed: %3</source>
+        <translation>el evento %1 de %2 falló: %3</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Playfield</source>

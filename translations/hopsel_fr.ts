@@ -34,6 +34,29 @@
     </message>
 </context>
 <context>
+    <name>GuardedApplication</name>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a %1</source>
+        <translation>un %1</translation>
+    </message>
+    <message>
+        <source>a %1 named %2</source>
+        <translation>un %1 nommé %2</translation>
+    </message>
+    <message>
+        <source>%1 in the window &quot;%2&quot;</source>
+        <translation>%1 dans la fenêtre « %2 »</translation>
+    </message>
+    <message>
+        <source>the %1 event of %2 failed: %3</source>
+        <translation>l’événement %1 sur %2 a échoué : %3</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Playfield</source>

@@ -7,7 +7,13 @@
 #include "LiveSession.h"
 #include "ProgramRun.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <string>
 
@@ -53,18 +59,40 @@ std::string recorded()
 
 } // namespace
 
+// The pictures the script exports to `folder`, by name.
+std::map<QString, QByteArray> pictures(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile in(file.filePath());
+        if (in.open(QIODevice::ReadOnly))
+            files[file.fileName()] = in.readAll();
+    }
+    return files;
+}
+
 TEST(DataStaysEnglish, ReplayPrintsTheSameBytesOnAGermanDesktop)
 {
-    const ProgramRun english = runProgram(HOPSEL_REPLAY_PROGRAM, {.input = Script, .environment = desktop({{"LC_ALL", "C"}})});
-    const ProgramRun german = runProgram(
-        HOPSEL_REPLAY_PROGRAM,
-        {.input = Script, .environment = desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}})});
+    const QTemporaryDir folder;
+    const QString englishPictures = folder.filePath("english");
+    const QString germanPictures = folder.filePath("german");
+    const auto script = [](const QString &pictureFolder) {
+        return QByteArray(Script) + "export " + pictureFolder.toUtf8() + "\n";
+    };
+    const ProgramRun english = runProgram(
+        HOPSEL_REPLAY_PROGRAM, {.input = script(englishPictures), .environment = desktop({{"LC_ALL", "C"}})});
+    const ProgramRun german = runProgram(HOPSEL_REPLAY_PROGRAM,
+                                         {.input = script(germanPictures),
+                                          .environment = desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}})});
     ASSERT_EQ(english.status, 1) << "the script's bad lines are errors";
     ASSERT_TRUE(english.out.contains("xStamina=")) << english.out.toStdString();
     ASSERT_TRUE(english.err.contains("error: line 8: unknown command")) << english.err.toStdString();
     EXPECT_EQ(german.status, english.status);
     EXPECT_EQ(german.out.toStdString(), english.out.toStdString());
     EXPECT_EQ(german.err.toStdString(), english.err.toStdString());
+    const auto exported = pictures(englishPictures);
+    ASSERT_TRUE(exported.count("backdrop.png")) << "the script exported no menu backdrop";
+    EXPECT_TRUE(pictures(germanPictures) == exported) << "the pictures differ on a German desktop";
 }
 
 TEST(DataStaysEnglish, ARecordingIsTheSameWhileTheGameSpeaksGerman)

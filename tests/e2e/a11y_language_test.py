@@ -10,10 +10,8 @@ Usage: python3 a11y_language_test.py PATH-TO-HOPSEL
 """
 import sys
 
-from a11y_test import AccessibilityBus, Reader, find_list
+from a11y_test import AccessibilityBus, Reader, find_list, main
 from game import MENU
-from harness import Desktop
-from verdict import verdict
 from waiting import check
 
 GERMAN = {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"}
@@ -45,14 +43,5 @@ def test(program, desktop):
         desktop.end_game()
 
 
-def main():
-    program = sys.argv[1]
-
-    def on_desktop():
-        with Desktop(None) as desktop:
-            test(program, desktop)
-    return verdict(on_desktop)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(test))

@@ -25,10 +25,13 @@ struct OwnOption
 std::vector<OwnOption> ownOptions()
 {
     return {
-        {{"record"}, QT_TRANSLATE_NOOP("Options", "FILE"),
-         QT_TRANSLATE_NOOP("Options", "play, and write the session to FILE: a file to attach to a\n"
-                                      "bug report, or to watch again with --play-back")},
-        {{"play-back"}, QT_TRANSLATE_NOOP("Options", "FILE"),
+        {{"record"},
+         QT_TRANSLATE_NOOP("Options", "FILE"),
+         QT_TRANSLATE_NOOP("Options",
+                           "play, and write the session to FILE: a file to attach to a\n"
+                           "bug report, or to watch again with --play-back")},
+        {{"play-back"},
+         QT_TRANSLATE_NOOP("Options", "FILE"),
          QT_TRANSLATE_NOOP("Options", "show the recording in FILE at the pace it was played")},
         {{"h", "help"}, "", QT_TRANSLATE_NOOP("Options", "show this help")},
         {{"v", "version"}, "", QT_TRANSLATE_NOOP("Options", "show the version")},
@@ -70,8 +73,9 @@ std::string helpText()
     qsizetype column = 0;
     for (const OwnOption &option : ownOptions())
         column = std::max(column, optionWords(option).size() + 3);
-    QString text = said(QT_TRANSLATE_NOOP("Options", "Usage: hopsel [--record FILE | --play-back FILE]\n"
-                                                      "A small keyboard game: a knight, a jump and the stamina it costs.\n"))
+    QString text = said(QT_TRANSLATE_NOOP("Options",
+                                          "Usage: hopsel [--record FILE | --play-back FILE]\n"
+                                          "A small keyboard game: a knight, a jump and the stamina it costs.\n"))
         + "\n";
     for (const OwnOption &option : ownOptions()) {
         QString left = optionWords(option);
@@ -81,8 +85,9 @@ std::string helpText()
         }
     }
     text += "\n"
-        + said(QT_TRANSLATE_NOOP("Options", "Qt's own options, such as -platform wayland, are taken too.\n"
-                                            "man 6 hopsel says more.\n"));
+        + said(QT_TRANSLATE_NOOP("Options",
+                                 "Qt's own options, such as -platform wayland, are taken too.\n"
+                                 "man 6 hopsel says more.\n"));
     return text.toStdString();
 }
 
@@ -118,16 +123,20 @@ bool isSwitch(const QString &name)
 // would name neither the game nor where to look.
 QString mistakeIn(const QCommandLineParser &parser, const QStringList &arguments)
 {
-    if (!parser.unknownOptionNames().isEmpty())
-        return said(QT_TRANSLATE_NOOP("Options", "there is no option %1")).arg(writtenAs(parser.unknownOptionNames().first(), arguments));
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString option = writtenAs(parser.unknownOptionNames().first(), arguments);
+        return said(QT_TRANSLATE_NOOP("Options", "there is no option %1")).arg(option);
+    }
     // Otherwise a switch was given a value, or the last option has none.
     for (qsizetype i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
         if (arguments[i].startsWith('-') && arguments[i].contains('=') && isSwitch(nameOf(arguments[i])))
             return said(QT_TRANSLATE_NOOP("Options", "%1 takes no value")).arg(arguments[i].section('=', 0, 0));
     }
     const QString last = nameOf(arguments.last());
-    const bool ownFile = last == "record" || last == "play-back";
-    return (ownFile ? said(QT_TRANSLATE_NOOP("Options", "%1 needs a file name")) : said(QT_TRANSLATE_NOOP("Options", "%1 needs a value"))).arg(writtenAs(last, arguments));
+    const QString written = writtenAs(last, arguments);
+    if (last == "record" || last == "play-back")
+        return said(QT_TRANSLATE_NOOP("Options", "%1 needs a file name")).arg(written);
+    return said(QT_TRANSLATE_NOOP("Options", "%1 needs a value")).arg(written);
 }
 
 } // namespace
@@ -152,28 +161,34 @@ std::variant<Options, int> readOptions(const QStringList &arguments, const Messa
         return 0;
     }
     if (parser.isSet("version")) {
-        std::fputs((said(QT_TRANSLATE_NOOP("Options", "hopsel %1")).arg(HOPSEL_VERSION) + "\n").toStdString().c_str(), stdout);
+        const QString version = said(QT_TRANSLATE_NOOP("Options", "hopsel %1")).arg(HOPSEL_VERSION) + "\n";
+        std::fputs(version.toStdString().c_str(), stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        messages.writeLine(withHelp(said(QT_TRANSLATE_NOOP("Options", "unexpected argument %1: a recording is named after --record or --play-back"))
-                                        .arg(parser.positionalArguments().first())));
+        messages.writeLine(
+            withHelp(said(QT_TRANSLATE_NOOP(
+                              "Options", "unexpected argument %1: a recording is named after --record or --play-back"))
+                         .arg(parser.positionalArguments().first())));
         return 1;
     }
     if (parser.isSet("record") && parser.isSet("play-back")) {
-        messages.writeLine(said(QT_TRANSLATE_NOOP("Options", "--record and --play-back cannot be used together")).toStdString());
+        messages.writeLine(
+            said(QT_TRANSLATE_NOOP("Options", "--record and --play-back cannot be used together")).toStdString());
         return 1;
     }
     for (const char *name : {"record", "play-back"}) {
         const QStringList values = parser.values(name);
         if (values.size() > 1) {
-            messages.writeLine(said(QT_TRANSLATE_NOOP("Options", "--%1 is given more than once")).arg(name).toStdString());
+            messages.writeLine(
+                said(QT_TRANSLATE_NOOP("Options", "--%1 is given more than once")).arg(name).toStdString());
             return 1;
         }
         // An empty value is a slip (an unset variable in a script), not
         // "no recording".
         if (values.size() == 1 && values.first().isEmpty()) {
-            messages.writeLine(said(QT_TRANSLATE_NOOP("Options", "the file name after --%1 is empty")).arg(name).toStdString());
+            messages.writeLine(
+                said(QT_TRANSLATE_NOOP("Options", "the file name after --%1 is empty")).arg(name).toStdString());
             return 1;
         }
     }
@@ -186,7 +201,10 @@ std::optional<QStringList> argumentsOf(int argc, char *argv[], const Messages &m
     for (int i = 0; i < argc; ++i) {
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
         if (i > 0 && arguments.back().toLocal8Bit() != QByteArray(argv[i])) {
-            messages.writeLine(said(QT_TRANSLATE_NOOP("Options", "argument %1 is not UTF-8 text, so it cannot name a file")).arg(i).toStdString());
+            messages.writeLine(
+                said(QT_TRANSLATE_NOOP("Options", "argument %1 is not UTF-8 text, so it cannot name a file"))
+                    .arg(i)
+                    .toStdString());
             return std::nullopt;
         }
     }

@@ -163,9 +163,10 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
         return 1;
     }
     if (check.commands == 0) {
-        messages.writeLine(QCoreApplication::translate("main", "cannot play back %1: it holds no command of a recording")
-                               .arg(QString::fromStdString(name))
-                               .toStdString());
+        messages.writeLine(
+            QCoreApplication::translate("main", "cannot play back %1: it holds no command of a recording")
+                .arg(QString::fromStdString(name))
+                .toStdString());
         return 1;
     }
     std::ifstream played(path.toStdString());

@@ -23,14 +23,12 @@ inline QString spokenArgument(const QString &text)
     return text;
 }
 
-template<std::integral Number>
-QString spokenArgument(Number number)
+template<std::integral Number> QString spokenArgument(Number number)
 {
     return QString::number(number);
 }
 
-template<typename... Arguments>
-std::string spoken(const QString &translated, const Arguments &...arguments)
+template<typename... Arguments> std::string spoken(const QString &translated, const Arguments &...arguments)
 {
     if constexpr (sizeof...(Arguments) == 0)
         return translated.toStdString();

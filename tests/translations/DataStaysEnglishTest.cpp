@@ -76,14 +76,13 @@ TEST(DataStaysEnglish, ReplayPrintsTheSameBytesOnAGermanDesktop)
     const QTemporaryDir folder;
     const QString englishPictures = folder.filePath("english");
     const QString germanPictures = folder.filePath("german");
-    const auto script = [](const QString &pictureFolder) {
-        return QByteArray(Script) + "export " + pictureFolder.toUtf8() + "\n";
-    };
+    const auto script
+        = [](const QString &pictureFolder) { return QByteArray(Script) + "export " + pictureFolder.toUtf8() + "\n"; };
     const ProgramRun english = runProgram(
         HOPSEL_REPLAY_PROGRAM, {.input = script(englishPictures), .environment = desktop({{"LC_ALL", "C"}})});
-    const ProgramRun german = runProgram(HOPSEL_REPLAY_PROGRAM,
-                                         {.input = script(germanPictures),
-                                          .environment = desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}})});
+    const ProgramRun german = runProgram(
+        HOPSEL_REPLAY_PROGRAM,
+        {.input = script(germanPictures), .environment = desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}})});
     ASSERT_EQ(english.status, 1) << "the script's bad lines are errors";
     ASSERT_TRUE(english.out.contains("xStamina=")) << english.out.toStdString();
     ASSERT_TRUE(english.err.contains("error: line 8: unknown command")) << english.err.toStdString();
@@ -100,7 +99,7 @@ TEST(DataStaysEnglish, ARecordingIsTheSameWhileTheGameSpeaksGerman)
     const std::string english = recorded();
     ASSERT_NE(english.find("state"), std::string::npos) << english;
     app::Language german(desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}),
-                               [](const std::string &line) { FAIL() << line; });
+                         [](const std::string &line) { FAIL() << line; });
     ASSERT_EQ(german.name(), "de");
     german.install();
     EXPECT_EQ(recorded(), english);

@@ -36,7 +36,9 @@ struct Choice
     const char *spoken; // the translation chosen; empty: English
 };
 
-class LanguageChoice : public ::testing::TestWithParam<Choice> {};
+class LanguageChoice : public ::testing::TestWithParam<Choice>
+{
+};
 
 } // namespace
 
@@ -54,8 +56,7 @@ TEST_P(LanguageChoice, FollowsTheDesktopAsGettextDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageChoice,
-    ::testing::Values(Choice{"NothingSetIsEnglish", {}, ""},
-                      Choice{"Lang", {{"LANG", "de_DE.UTF-8"}}, "de"},
+    ::testing::Values(Choice{"NothingSetIsEnglish", {}, ""}, Choice{"Lang", {{"LANG", "de_DE.UTF-8"}}, "de"},
                       Choice{"LanguageBeforeLang", {{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "es"}}, "es"},
                       Choice{"FirstShippedOfTheList", {{"LANG", "pt_BR.UTF-8"}, {"LANGUAGE", "pt_BR:pt:fr:de"}}, "fr"},
                       Choice{"LcAllBeforeLang", {{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "fr_FR.UTF-8"}}, "fr"},
@@ -87,8 +88,9 @@ protected:
     std::vector<std::string> chosenWith(const char *language)
     {
         std::vector<std::string> said;
-        const app::Language chosen(environmentOf({{"LANG", "C.UTF-8"}, {"LC_MESSAGES", language}}),
-                                   [&said](const std::string &line) { said.push_back(line); }, folder.path());
+        const app::Language chosen(
+            environmentOf({{"LANG", "C.UTF-8"}, {"LC_MESSAGES", language}}),
+            [&said](const std::string &line) { said.push_back(line); }, folder.path());
         EXPECT_EQ(chosen.name(), QString()) << "an unreadable translation speaks English";
         EXPECT_EQ(QLocale().language(), QLocale::C);
         return said;

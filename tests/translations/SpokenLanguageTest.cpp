@@ -87,7 +87,8 @@ TEST_P(SpokenLanguage, HelpIsInTheLanguage)
                                "A small keyboard game: a knight, a jump and the stamina it costs.\n"}) {
         const QString translated = words("Options", source).section('\n', 0, 0);
         const QString english = QString::fromLatin1(source).section('\n', 0, 0);
-        EXPECT_TRUE(run.out.contains(translated)) << translated.toStdString() << "\n  not in:\n" << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(translated)) << translated.toStdString() << "\n  not in:\n"
+                                                  << run.out.toStdString();
         EXPECT_FALSE(run.out.contains(english)) << "English in the help:\n" << run.out.toStdString();
     }
 }
@@ -108,12 +109,13 @@ TEST_P(SpokenLanguage, AScreenReaderHearsTheLanguage)
     language.install();
     app::Game game(app::Game::Time::Scripted);
     game.start();
-    QAccessibleInterface *list =
-        accessible_tree::childWithRole(accessible_tree::of(game.window().widget()), QAccessible::List);
+    QAccessibleInterface *list
+        = accessible_tree::childWithRole(accessible_tree::of(game.window().widget()), QAccessible::List);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->text(QAccessible::Name), words("EntryList", "Menu"));
-    EXPECT_EQ(accessible_tree::names(list), QStringList({words("Menu", "New Play"), words("Menu", "Load"),
-                                                         words("Menu", "Options"), words("Menu", "Quit")}));
+    EXPECT_EQ(accessible_tree::names(list),
+              QStringList(
+                  {words("Menu", "New Play"), words("Menu", "Load"), words("Menu", "Options"), words("Menu", "Quit")}));
 
     replay::KeyStroke::forCode(13, 0)->sendTo(game.window().widget());
     QCoreApplication::processEvents();
@@ -136,7 +138,9 @@ struct MenuWords
     QStringList entries;
 };
 
-class MenuInWords : public ::testing::TestWithParam<MenuWords> {};
+class MenuInWords : public ::testing::TestWithParam<MenuWords>
+{
+};
 
 } // namespace
 
@@ -152,10 +156,9 @@ TEST_P(MenuInWords, TheEntriesReadAsThePlayerSaysThem)
               GetParam().entries);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MenuInWords,
-    ::testing::Values(MenuWords{"de", {"Neues Spiel", "Laden", "Optionen", "Beenden"}},
-                      MenuWords{"fr", {"Nouvelle partie", "Charger", "Options", "Quitter"}},
-                      MenuWords{"es", {"Nueva partida", "Cargar", "Opciones", "Salir"}},
-                      MenuWords{"en", {"New Play", "Load", "Options", "Quit"}}),
-    casenames::byName);
+INSTANTIATE_TEST_SUITE_P(Cases, MenuInWords,
+                         ::testing::Values(MenuWords{"de", {"Neues Spiel", "Laden", "Optionen", "Beenden"}},
+                                           MenuWords{"fr", {"Nouvelle partie", "Charger", "Options", "Quitter"}},
+                                           MenuWords{"es", {"Nueva partida", "Cargar", "Opciones", "Salir"}},
+                                           MenuWords{"en", {"New Play", "Load", "Options", "Quit"}}),
+                         casenames::byName);

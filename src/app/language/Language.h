@@ -31,8 +31,7 @@ public:
 
     // `say` takes the one line said when a translation the game ships
     // cannot be read; `folder` holds the translations, hopsel_<name>.qm.
-    Language(const QProcessEnvironment &environment, const Say &say,
-             const QString &folder = QStringLiteral(":/i18n"));
+    Language(const QProcessEnvironment &environment, const Say &say, const QString &folder = QStringLiteral(":/i18n"));
     ~Language();
     Language(const Language &) = delete;
     Language &operator=(const Language &) = delete;

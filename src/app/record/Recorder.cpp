@@ -197,9 +197,9 @@ void Recorder::flush()
         return;
     // At the end there is no game left to go on; the end says the rest.
     m_warn(m_finished ? m_sink.error()
-                      : display::spoken(QCoreApplication::translate(
-                                            "Recorder", "%1; the recording stops here, the game goes on"),
-                                        m_sink.error()));
+                      : display::spoken(
+                          QCoreApplication::translate("Recorder", "%1; the recording stops here, the game goes on"),
+                          m_sink.error()));
 }
 
 } // namespace record

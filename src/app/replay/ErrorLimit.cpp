@@ -44,8 +44,8 @@ void ErrorLimit::finish()
     if (m_finished || m_lines <= m_shown)
         return;
     m_finished = true;
-    m_target << display::spoken(QCoreApplication::translate("ErrorLimit", "%1 errors in all; the first %2 are shown above"),
-                                m_lines, m_shown)
+    m_target << display::spoken(
+        QCoreApplication::translate("ErrorLimit", "%1 errors in all; the first %2 are shown above"), m_lines, m_shown)
              << std::endl;
 }
 

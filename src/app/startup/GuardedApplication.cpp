@@ -37,14 +37,17 @@ std::string GuardedApplication::describe(int type, const QObject *receiver, cons
     if (receiver) {
         const QString objectName = receiver->objectName();
         const QString className = QString::fromLatin1(receiver->metaObject()->className());
-        target = objectName.isEmpty() ? QCoreApplication::translate("GuardedApplication", "a %1").arg(className)
-                                      : QCoreApplication::translate("GuardedApplication", "a %1 named %2").arg(className, objectName);
+        target = objectName.isEmpty()
+            ? QCoreApplication::translate("GuardedApplication", "a %1").arg(className)
+            : QCoreApplication::translate("GuardedApplication", "a %1 named %2").arg(className, objectName);
         // The game's windows say which one they are by their caption.
         const auto *widget = qobject_cast<const QWidget *>(receiver);
         if (widget && !widget->window()->windowTitle().isEmpty())
-            target = QCoreApplication::translate("GuardedApplication", "%1 in the window \"%2\"").arg(target, widget->window()->windowTitle());
+            target = QCoreApplication::translate("GuardedApplication", "%1 in the window \"%2\"")
+                         .arg(target, widget->window()->windowTitle());
     }
-    return display::spoken(QCoreApplication::translate("GuardedApplication", "the %1 event of %2 failed: %3"), event, target, error);
+    return display::spoken(QCoreApplication::translate("GuardedApplication", "the %1 event of %2 failed: %3"), event,
+                           target, error);
 }
 
 void GuardedApplication::fail(const std::string &line)

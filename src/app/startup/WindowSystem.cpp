@@ -79,41 +79,53 @@ std::string unknownPlatform(const std::string &name, const std::vector<std::stri
 {
     if (known.empty()) {
         return cannotOpen(display::spoken(
-            QCoreApplication::translate("WindowSystem", "no window system called \"%1\" (QT_QPA_PLATFORM=%2); unset QT_QPA_PLATFORM"), name,
-            environment("QT_QPA_PLATFORM")));
+            QCoreApplication::translate("WindowSystem",
+                                        "no window system called \"%1\" (QT_QPA_PLATFORM=%2); unset QT_QPA_PLATFORM"),
+            name, environment("QT_QPA_PLATFORM")));
     }
-    return cannotOpen(display::spoken(QCoreApplication::translate("WindowSystem", "no window system called \"%1\" (QT_QPA_PLATFORM=%2); "
-                                                                   "unset QT_QPA_PLATFORM or set it to one of %3"),
-                                      name, environment("QT_QPA_PLATFORM"), joined(known)));
+    return cannotOpen(
+        display::spoken(QCoreApplication::translate("WindowSystem",
+                                                    "no window system called \"%1\" (QT_QPA_PLATFORM=%2); "
+                                                    "unset QT_QPA_PLATFORM or set it to one of %3"),
+                        name, environment("QT_QPA_PLATFORM"), joined(known)));
 }
 
 std::string noXServer(const std::string &display, const std::string &wayland)
 {
     if (display.empty() && !wayland.empty()) {
-        return cannotOpen(display::spoken(QCoreApplication::translate("WindowSystem", "no Wayland compositor answers on %1 (WAYLAND_DISPLAY) and "
-                                                                       "DISPLAY is unset; start it from a desktop session"),
-                                          wayland));
+        return cannotOpen(
+            display::spoken(QCoreApplication::translate("WindowSystem",
+                                                        "no Wayland compositor answers on %1 (WAYLAND_DISPLAY) and "
+                                                        "DISPLAY is unset; start it from a desktop session"),
+                            wayland));
     }
     if (display.empty())
-        return cannotOpen(display::spoken(
-            QCoreApplication::translate("WindowSystem", "no X display (DISPLAY is unset); start it from a desktop session")));
-    return cannotOpen(display::spoken(QCoreApplication::translate("WindowSystem", "no X server answers on display %1 (DISPLAY); start one "
-                                                                   "there or set DISPLAY to a display that runs"),
-                                      display));
+        return cannotOpen(display::spoken(QCoreApplication::translate(
+            "WindowSystem", "no X display (DISPLAY is unset); start it from a desktop session")));
+    return cannotOpen(
+        display::spoken(QCoreApplication::translate("WindowSystem",
+                                                    "no X server answers on display %1 (DISPLAY); start one "
+                                                    "there or set DISPLAY to a display that runs"),
+                        display));
 }
 
 std::string noCompositor(const std::string &wayland)
 {
-    return cannotOpen(display::spoken(QCoreApplication::translate("WindowSystem", "no Wayland compositor answers (WAYLAND_DISPLAY=%1); start "
-                                                                   "one or set WAYLAND_DISPLAY to one that runs"),
-                                      wayland));
+    return cannotOpen(
+        display::spoken(QCoreApplication::translate("WindowSystem",
+                                                    "no Wayland compositor answers (WAYLAND_DISPLAY=%1); start "
+                                                    "one or set WAYLAND_DISPLAY to one that runs"),
+                        wayland));
 }
 
 std::string didNotStart(const std::string &platform, const std::string &why)
 {
     std::string line = platform.empty()
-        ? display::spoken(QCoreApplication::translate("WindowSystem", "the window system of this desktop did not start"))
-        : display::spoken(QCoreApplication::translate("WindowSystem", "the window system \"%1\" (QT_QPA_PLATFORM) did not start"), platform);
+        ? display::spoken(
+            QCoreApplication::translate("WindowSystem", "the window system of this desktop did not start"))
+        : display::spoken(
+            QCoreApplication::translate("WindowSystem", "the window system \"%1\" (QT_QPA_PLATFORM) did not start"),
+            platform);
     if (!why.empty())
         line += " (" + why + ")";
     return cannotOpen(line);
@@ -127,8 +139,8 @@ std::optional<std::string> WindowSystem::missingDisplay()
         return std::nullopt;
     if (!environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty())
         return std::nullopt;
-    return cannotOpen(display::spoken(
-        QCoreApplication::translate("WindowSystem", "no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session")));
+    return cannotOpen(display::spoken(QCoreApplication::translate(
+        "WindowSystem", "no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session")));
 }
 
 std::vector<std::string> WindowSystem::available()

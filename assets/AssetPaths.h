@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "BackdropLanguages.h"
 #include "SpriteSetCounts.h"
 
 #include <string>
@@ -22,6 +23,16 @@ inline constexpr const char *MenuBackdrop = ":/pictures/backdrop.bmp";
 inline constexpr const char *MenuCursor = ":/pictures/cursor.bmp";
 inline constexpr const char *PlayBackground = ":/pictures/background.bmp";
 inline constexpr const char *PlayStrip = ":/pictures/strip.bmp";
+
+// Each language of BackdropLanguages has a backdrop of its own, with the
+// labels in that language, kept in the assets folder at
+// backdropFile(language). The resources hold it under MenuBackdrop for
+// that language, so reading MenuBackdrop gives the backdrop of the default
+// QLocale's language, or the English one when it has none.
+inline std::string backdropFile(const std::string &language)
+{
+    return "pictures/" + language + "/backdrop.bmp";
+}
 
 // Sprite set n of SpriteSetCount holds SpriteSetCounts[n] frames,
 // ":/sprites/set<n>/<k>.bmp" for k from 1 (SpriteFrameSuffix), each an 8-bit

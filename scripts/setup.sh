@@ -47,6 +47,9 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fo
 # qt6-l10n-tools and qt6-tools-dev: lupdate and lrelease, and CMake's
 # LinguistTools package that runs them, make the game's translations.
 packages+=(qt6-l10n-tools qt6-tools-dev)
+# gettext and po4a: the build merges the translations of po/ into the
+# desktop entry, the metainfo (msgfmt) and the manual pages (po4a).
+packages+=(gettext po4a)
 if $tests; then
     # pulseaudio and its tools: the bell's tests start a sound server of
     # their own and record it; gsettings-desktop-schemas: GNOME's setting
@@ -58,13 +61,15 @@ if $tests; then
     # at-spi2-core and python3-pyatspi: the accessibility bus and the
     # screen reader's library, with which the accessibility test reads the
     # menu as a screen reader does.
+    # dconf-gsettings-backend: the desktop's settings as GNOME keeps them,
+    # watched over the session bus, which the services' test kills.
     packages+=(googletest libgtest-dev libbenchmark-dev locales
                pulseaudio pulseaudio-utils gsettings-desktop-schemas
                xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick python3 python3-xlib
                desktop-file-utils appstream dpkg-dev file lintian man-db
                openbox xfwm4 xfconf dbus-daemon weston sway grim wtype
                clang libclang-rt-dev llvm umockdev gir1.2-umockdev-1.0 python3-gi
-               at-spi2-core python3-pyatspi)
+               at-spi2-core python3-pyatspi dconf-gsettings-backend)
 fi
 packages+=("${also[@]}")
 

@@ -7,6 +7,9 @@
 #include "PlayPictures.h"
 #include "SpriteSets.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +38,24 @@ std::vector<SpriteSet> countedSpriteSets()
     return sets;
 }
 
+// The words of each language the build lists, which the generator must know.
+std::vector<BackdropWords> listedBackdrops()
+{
+    std::vector<BackdropWords> listed;
+    for (const char *language : assets::BackdropLanguages) {
+        const auto *found = std::find_if(std::begin(TranslatedBackdrops), std::end(TranslatedBackdrops),
+                                         [&](const BackdropWords &w) { return std::strcmp(w.language, language) == 0; });
+        if (found == std::end(TranslatedBackdrops))
+            throw std::runtime_error(std::string("the build lists the backdrop language ") + language
+                                     + ", for which the generator has no labels (MenuPictures.h)");
+        listed.push_back(*found);
+    }
+    if (listed.size() != std::size(TranslatedBackdrops))
+        throw std::runtime_error("the generator has labels for a backdrop language the build does not list"
+                                 " (assets/CMakeLists.txt)");
+    return listed;
+}
+
 } // namespace
 
 std::vector<QString> assetFilePaths()
@@ -43,6 +64,8 @@ std::vector<QString> assetFilePaths()
     for (const char *picture : {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop, assets::MenuCursor,
                                 assets::PlayBackground, assets::PlayStrip})
         paths.push_back(inAssets(picture));
+    for (const char *language : assets::BackdropLanguages)
+        paths.push_back(QString::fromStdString(assets::backdropFile(language)));
     for (int n = 0; n < assets::SpriteSetCount; ++n)
         for (int k = 1; k <= assets::SpriteSetCounts[n]; ++k)
             paths.push_back(inAssets(assets::spriteFramePath(n, k)));
@@ -55,12 +78,15 @@ std::vector<AssetFile> renderAssetFiles()
     files.push_back({inAssets(assets::ProgramIcon32), encodeIconBmp(drawIcon(32))});
     files.push_back({inAssets(assets::ProgramIcon16), encodeIconBmp(drawIcon(16))});
     // Read at start-up, before the menu shows: plain rows decode fastest.
-    files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop())});
+    files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop(EnglishBackdrop))});
     files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
     // Read when play opens, while the menu's window is still kept: decoded
     // as 8-bit indices, it never takes a 32-bit copy's memory.
     files.push_back({inAssets(assets::PlayBackground), encodeRle8Bmp(drawBackground())});
     files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});
+    for (const BackdropWords &words : listedBackdrops())
+        files.push_back({QString::fromStdString(assets::backdropFile(words.language)),
+                         encodeIndexed8Bmp(drawBackdrop(words))});
     const auto sets = countedSpriteSets();
     for (size_t n = 0; n < sets.size(); ++n)
         for (size_t k = 0; k < sets[n].size(); ++k) {

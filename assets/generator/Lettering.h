@@ -26,7 +26,7 @@ QPainterPath handLettered(const QPainterPath &path, double slant, double wave, d
 // columns of `box`, rendered as a mask of `size`.
 Mask fitToBox(const QPainterPath &path, QRect box, QSize size);
 
-// `text` in the game's own small pixel font (lower case, comma and space),
+// `text` in the game's own small pixel font (the lower-case letters the subtitles use, comma and space),
 // drawn at twice its size with its diagonals smoothed, its top-left corner
 // at `at`. Ascenders stand 12 rows above the baseline, descenders reach 4
 // rows below it: 16 rows in all. Returns an empty mask for a character the

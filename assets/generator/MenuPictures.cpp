@@ -8,6 +8,8 @@
 #include "SpriteSets.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace assetgen {
 
@@ -119,15 +121,20 @@ void drawTitle(QImage &image)
         }
 }
 
-void drawSubtitle(QImage &image)
+void drawSubtitle(QImage &image, const QString &text)
 {
     using namespace lettering;
-    const QString text = QStringLiteral("a little knight, a long way down");
     // The pixel font's 16 rows and a one-pixel shadow below and right fill
-    // the subtitle's rows, centred under the title.
+    // the subtitle's rows, centred under the title and no wider than it.
     const int width = pixelTextWidth(text) + 1;
+    if (width > TitleBox.width())
+        throw std::runtime_error("the subtitle \"" + text.toStdString() + "\" is "
+                                 + std::to_string(width) + " pixels wide, wider than the title");
     const QPoint at(SubtitleBox.center().x() - width / 2 + 1, SubtitleBox.y());
     const Mask letters = pixelText(text, at, BackdropSize);
+    if (bounds(letters).isNull())
+        throw std::runtime_error("the pixel font lacks a letter of the subtitle \"" + text.toStdString()
+                                 + "\": draw it in Lettering.cpp");
     fill(image, shifted(letters, 1, 1), SubtitleShadow);
     fill(image, letters, Subtitle);
     // A thin rule with a diamond under the subtitle.
@@ -143,14 +150,27 @@ void drawSubtitle(QImage &image)
         }
 }
 
-void drawLabel(QImage &image, const LabelRows &label, double pixelsPerUnit)
+// The widest a label's face may be: clear of the cursor on the left and of
+// the picture's edge, with its outline and drop, on the right.
+constexpr int MostLabelWidth = 240;
+
+void drawLabel(QImage &image, const QString &text, const LabelRows &rows, double pixelsPerUnit)
 {
     using namespace lettering;
-    const QPainterPath path =
-        handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), QString::fromLatin1(label.text)), 0.16, 0.02, 0.0);
-    const int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
+    const QPainterPath path = handLettered(textPath(fontFile("DejaVuSans-Bold.ttf"), text), 0.16, 0.02, 0.0);
+    int width = static_cast<int>(std::lround(path.boundingRect().width() * pixelsPerUnit));
     // The face sits one pixel inside the rows so its outline meets them.
-    const QRect face(LabelCentre - width / 2, label.top + 1, width, label.bottom - label.top - 1);
+    int height = rows.bottom - rows.top - 1;
+    int top = rows.top + 1;
+    // A long word is lettered smaller, in the middle of its rows, rather
+    // than run into the cursor or off the picture.
+    if (width > MostLabelWidth) {
+        const int smaller = static_cast<int>(std::lround(height * double(MostLabelWidth) / width));
+        top += (height - smaller) / 2;
+        height = smaller;
+        width = MostLabelWidth;
+    }
+    const QRect face(LabelCentre - width / 2, top, width, height);
     const Mask letters = fitToBox(path, face, BackdropSize);
     const Mask outlined = grown(letters);
     fill(image, shifted(outlined, 2, 0), LabelDrop);
@@ -288,19 +308,20 @@ QImage drawIcon(int size)
     return image;
 }
 
-QImage drawBackdrop()
+QImage drawBackdrop(const BackdropWords &words)
 {
     QImage image(BackdropSize, QImage::Format_RGB32);
     image.fill(palette::White);
     drawSky(image);
     drawTitleFrame(image);
     drawTitle(image);
-    drawSubtitle(image);
+    drawSubtitle(image, QString::fromUtf8(words.subtitle));
     const QPainterPath reference =
         lettering::textPath(lettering::fontFile("DejaVuSans-Bold.ttf"), QStringLiteral("New Play"));
+    // Every language's labels are lettered at the size of the English ones.
     const double pixelsPerUnit = 118.0 / reference.boundingRect().width();
-    for (const LabelRows &label : MenuLabels)
-        drawLabel(image, label, pixelsPerUnit);
+    for (int i = 0; i < 4; ++i)
+        drawLabel(image, QString::fromUtf8(words.labels[i]), MenuLabelRows[i], pixelsPerUnit);
     return image;
 }
 

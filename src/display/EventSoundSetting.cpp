@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "EventSoundSetting.h"
 
+// GSettings' backend is asked which it is, to know whether it talks over
+// the session bus.
+#define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
+#include <gio/gsettingsbackend.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -16,12 +20,14 @@ struct Releaser
 };
 void releaseObject(GSettings *settings) { g_object_unref(settings); }
 void releaseObject(GDBusConnection *bus) { g_object_unref(bus); }
+void releaseObject(GSettingsBackend *backend) { g_object_unref(backend); }
 void releaseVariant(GVariant *value) { g_variant_unref(value); }
 
 using ContextPtr = std::unique_ptr<GMainContext, Releaser<GMainContext, g_main_context_unref>>;
 using SchemaPtr = std::unique_ptr<GSettingsSchema, Releaser<GSettingsSchema, g_settings_schema_unref>>;
 using SettingsPtr = std::unique_ptr<GSettings, Releaser<GSettings, releaseObject>>;
 using BusPtr = std::unique_ptr<GDBusConnection, Releaser<GDBusConnection, releaseObject>>;
+using BackendPtr = std::unique_ptr<GSettingsBackend, Releaser<GSettingsBackend, releaseObject>>;
 using VariantPtr = std::unique_ptr<GVariant, Releaser<GVariant, releaseVariant>>;
 
 constexpr const char *Xfconf = "org.xfce.Xfconf";
@@ -82,6 +88,7 @@ struct EventSoundSetting::Source
     Source(const Source &) = delete;
     Source &operator=(const Source &) = delete;
 
+    void holdSharedBus();
     void watchGSettings(const char *schemaId);
     void readGSettings();
     void watchXfconf();
@@ -96,6 +103,10 @@ struct EventSoundSetting::Source
     // made first, so it goes last, after everything that announces to it.
     ContextPtr context;
 
+    // The process's shared session bus connection, when the settings'
+    // backend watches them over it; held so that it stays the one the
+    // backend takes.
+    BusPtr sharedBus;
     SettingsPtr settings;
     gulong changedHandler = 0;
     bool hasEnabledKey = false;
@@ -170,6 +181,24 @@ EventSoundSetting::Source::~Source()
     }
 }
 
+// dconf, the settings' backend on most desktops, watches them over the
+// process's shared session bus connection, made at the first watch and
+// kept for good; such a connection ends the process by SIGTERM when the
+// bus goes away, and the game must play on without the desktop's bus. So
+// the connection is made here first, the same one dconf then takes, and
+// told to stay. GLib's own backends (memory, keyfile, none) use no bus and
+// get none.
+void EventSoundSetting::Source::holdSharedBus()
+{
+    const BackendPtr backend(g_settings_backend_get_default());
+    const std::string_view name = G_OBJECT_TYPE_NAME(backend.get());
+    if (name == "GMemorySettingsBackend" || name == "GKeyfileSettingsBackend" || name == "GNullSettingsBackend")
+        return;
+    sharedBus.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+    if (sharedBus)
+        g_dbus_connection_set_exit_on_close(sharedBus.get(), FALSE);
+}
+
 void EventSoundSetting::Source::watchGSettings(const char *schemaId)
 {
     GSettingsSchemaSource *schemas = g_settings_schema_source_get_default();
@@ -180,6 +209,7 @@ void EventSoundSetting::Source::watchGSettings(const char *schemaId)
         return;
     hasEnabledKey = hasKey(schema.get(), "event-sounds", G_VARIANT_TYPE_BOOLEAN);
     hasThemeKey = hasKey(schema.get(), "theme-name", G_VARIANT_TYPE_STRING);
+    holdSharedBus();
     settings.reset(g_settings_new_full(schema.get(), nullptr, nullptr));
     // GSettings announces a change of a key only once the key has been read
     // with a handler connected.

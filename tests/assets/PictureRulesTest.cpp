@@ -4,15 +4,18 @@
 // covers white and the playfield stays light.
 #include "AssetPaths.h"
 #include "CaseNames.h"
+#include "DefaultLocale.h"
 #include "PixelStats.h"
 #include "display/Picture.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
@@ -146,11 +149,33 @@ QRect cursorInBackdrop(int entry)
     return QRect(24, 176 + 70 * entry, 87, 76).translated(-BackdropAt);
 }
 
-class Backdrop : public ::testing::Test
+// The backdrop of each language the game ships, as the menu reads it with
+// that language the default: English, and every language the build lists.
+struct BackdropLanguage
+{
+    std::string name;
+    QLocale locale;
+};
+
+std::vector<BackdropLanguage> backdropLanguages()
+{
+    std::vector<BackdropLanguage> languages = {{"English", QLocale::c()}};
+    for (const char *language : assets::BackdropLanguages)
+        languages.push_back({language, QLocale(QString::fromLatin1(language))});
+    return languages;
+}
+
+bool isEnglish(const BackdropLanguage &language)
+{
+    return language.locale == QLocale::c();
+}
+
+class BackdropBase
 {
 protected:
-    void SetUp() override
+    void load(const BackdropLanguage &language)
     {
+        const DefaultLocale chosen(language.locale);
         m_image = display::Picture::fromResource(assets::MenuBackdrop).image();
         ASSERT_EQ(m_image.size(), QSize(370, 448));
     }
@@ -162,14 +187,20 @@ protected:
     QImage m_image;
 };
 
-TEST_F(Backdrop, AboutThreeQuartersIsPureWhite)
+class Backdrop : public BackdropBase, public ::testing::TestWithParam<BackdropLanguage>
+{
+protected:
+    void SetUp() override { load(GetParam()); }
+};
+
+TEST_P(Backdrop, AboutThreeQuartersIsPureWhite)
 {
     const double share = pixelstats::whiteShare(m_image);
     EXPECT_GE(share, 0.70);
     EXPECT_LE(share, 0.80);
 }
 
-TEST_F(Backdrop, TitleAndSubtitleFillTheirRows)
+TEST_P(Backdrop, TitleAndSubtitleFillTheirRows)
 {
     EXPECT_EQ(inkBounds(m_image, insideTitleFrame(5, 120)), QRect(QPoint(45, 5), QPoint(360, 110)));
     const QRect subtitle = inkBounds(m_image, insideTitleFrame(111, 147));
@@ -180,7 +211,7 @@ TEST_F(Backdrop, TitleAndSubtitleFillTheirRows)
 // The frame round the title: as far from the title on the left as on the
 // right, and closed by a rule under the subtitle that ends above the first
 // place of the cursor.
-TEST_F(Backdrop, TitleIsCentredInAClosedFrame)
+TEST_P(Backdrop, TitleIsCentredInAClosedFrame)
 {
     const int row = 60;
     int left = 0;
@@ -202,6 +233,8 @@ TEST_F(Backdrop, TitleIsCentredInAClosedFrame)
     EXPECT_TRUE(closed) << "no rule under the title across its width above row " << firstCursorRow;
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, Backdrop, ::testing::ValuesIn(backdropLanguages()), casenames::byName);
+
 struct LabelCase
 {
     const char *name;
@@ -214,18 +247,30 @@ const LabelCase LabelCases[] = {
     {"NewPlay", 0, 197, 218}, {"Load", 1, 270, 291}, {"Options", 2, 341, 368}, {"Quit", 3, 411, 433}};
 
 
-class BackdropLabel : public Backdrop, public ::testing::WithParamInterface<LabelCase>
+class BackdropLabel : public BackdropBase,
+                      public ::testing::TestWithParam<std::tuple<BackdropLanguage, LabelCase>>
 {
+protected:
+    void SetUp() override { load(language()); }
+    const BackdropLanguage &language() const { return std::get<0>(GetParam()); }
+    const LabelCase &entry() const { return std::get<1>(GetParam()); }
 };
 
 TEST_P(BackdropLabel, StandsOnItsRowsRightOfTheCursor)
 {
-    const LabelCase &c = GetParam();
+    const LabelCase &c = entry();
     // Everything between the neighbouring labels' bands belongs to this one.
     const QRect label = inkBounds(m_image, inner(c.top - 25, std::min(c.bottom + 25, 447)));
     ASSERT_FALSE(label.isNull());
-    EXPECT_EQ(label.top(), c.top);
-    EXPECT_EQ(label.bottom(), c.bottom);
+    if (isEnglish(language())) {
+        EXPECT_EQ(label.top(), c.top);
+        EXPECT_EQ(label.bottom(), c.bottom);
+    } else {
+        // A long word may be lettered smaller, but never much.
+        EXPECT_GE(label.top(), c.top);
+        EXPECT_LE(label.bottom(), c.bottom);
+        EXPECT_GE(label.height(), (c.bottom - c.top + 1) * 3 / 4);
+    }
     const QRect cursor = cursorInBackdrop(c.entry);
     EXPECT_GT(label.left(), cursor.right()) << "the cursor would cover the label";
     EXPECT_LE(cursor.top(), label.top());
@@ -243,7 +288,7 @@ TEST_P(BackdropLabel, StandsOnItsRowsRightOfTheCursor)
 
 TEST_P(BackdropLabel, CursorPlaceIsWhiteOrNearlyWhite)
 {
-    const QRect place = cursorInBackdrop(GetParam().entry) & m_image.rect();
+    const QRect place = cursorInBackdrop(entry().entry) & m_image.rect();
     int dark = 0;
     for (int y = place.top(); y <= place.bottom(); ++y)
         for (int x = place.left(); x <= place.right(); ++x) {
@@ -254,7 +299,8 @@ TEST_P(BackdropLabel, CursorPlaceIsWhiteOrNearlyWhite)
     EXPECT_EQ(dark, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, BackdropLabel, ::testing::ValuesIn(LabelCases),
+INSTANTIATE_TEST_SUITE_P(Entries, BackdropLabel,
+                         ::testing::Combine(::testing::ValuesIn(backdropLanguages()), ::testing::ValuesIn(LabelCases)),
                          casenames::byName);
 
 // --- The cursor, the background and the strip ----------------------------

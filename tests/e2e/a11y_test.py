@@ -14,17 +14,15 @@ Usage: python3 a11y_test.py PATH-TO-HOPSEL
 """
 import importlib
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
-import child
 from game import MENU
 from harness import Desktop
+from sessionbus import SessionBus
 from verdict import verdict
-from waiting import Failure, check, require
+from waiting import Failure, check
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ENTRIES = ["New Play", "Load", "Options", "Quit"]
@@ -36,48 +34,35 @@ PLAY_CONTROLS = {"Playfield", "Stamina gauge"}
 EVENTS = ["focus:", "object:state-changed:focused", "object:state-changed:selected"]
 
 
-class AccessibilityBus(child.Service):
+class AccessibilityBus(SessionBus):
     """A private session bus with the accessibility bus launched on it and
-    the screen reader's switch on; self.env reaches it from `server`."""
+    the screen reader's switch on; self.env reaches it from `desktop`, and
+    self.launcher is the bus launcher."""
 
-    def __init__(self, server):
-        self.server = server
-        self.folder = None
-        self.env = None
+    def __init__(self, desktop, **extra_env):
+        super().__init__(desktop, **extra_env)
+        self.launcher = None
 
     def open(self):
-        require("dbus-daemon", "gdbus")
         check(os.access(LAUNCHER, os.X_OK), LAUNCHER + " is missing: run scripts/setup.sh --tests")
-        self.folder = tempfile.mkdtemp(prefix="hopsel-a11y-")
-        os.chmod(self.folder, 0o700)
-        env = dict(self.server.env, XDG_RUNTIME_DIR=self.folder, GSETTINGS_BACKEND="memory",
-                   HOME=self.folder)
-        env.pop("AT_SPI_BUS_ADDRESS", None)
-        bus = self.server.start(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-                                env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        address = bus.stdout.readline().strip()
-        check(address, "the private D-Bus session bus did not start")
-        env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.env = env
-        launcher = self.server.start([LAUNCHER, "--launch-immediately"], env=env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.server.wait("the accessibility bus", lambda: self.gdbus("org.a11y.Bus.GetAddress"),
-                         watching=launcher)
+        super().open()
+        self.launcher = self.desktop.start([LAUNCHER, "--launch-immediately"], env=self.env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.desktop.wait("the accessibility bus", lambda: self.gdbus("org.a11y.Bus.GetAddress"),
+                          watching=self.launcher)
         # As a screen reader says it is there; Qt's bridge starts on it.
         check(self.gdbus("org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "ScreenReaderEnabled",
                          "<true>") is not None, "the screen reader's switch cannot be set")
 
     def gdbus(self, method, *arguments):
         """Calls the bus launcher; its answer, or None while it is not there."""
-        done = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
-                               "--object-path", "/org/a11y/bus", "--method", method] + list(arguments),
-                              env=self.env, capture_output=True, text=True, timeout=20)
-        return done.stdout if done.returncode == 0 else None
+        return self.call("org.a11y.Bus", "/org/a11y/bus", method, *arguments)
 
     def close(self):
-        if self.folder is not None:
-            shutil.rmtree(self.folder, ignore_errors=True)
-            self.folder = None
+        if self.launcher is not None:
+            self.desktop.stop(self.launcher)
+            self.launcher = None
+        super().close()
 
 
 class Reader:

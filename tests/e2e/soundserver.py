@@ -43,6 +43,8 @@ class SoundServer(child.Server):
     def __init__(self):
         super().__init__()
         self.client_env = None
+        self._argv = None
+        self._server_env = None
 
     def open(self):
         require("pulseaudio", "pactl", "parec")
@@ -55,14 +57,28 @@ class SoundServer(child.Server):
         # What a client needs to find this server and no other.
         self.client_env = dict(PULSE_SERVER="unix:" + socket, PULSE_RUNTIME_PATH=own["PULSE_RUNTIME_PATH"],
                                PULSE_COOKIE=os.path.join(self.folder, "cookie"))
-        self.start_server(
+        self._argv = (
             ["pulseaudio", "-n", "--daemonize=no", "--use-pid-file=no", "--system=no",
              "--exit-idle-time=-1", "--realtime=no", "--high-priority=no", "--log-target=stderr",
              "--log-level=warning",
              "-L", "module-null-sink sink_name=%s rate=%d" % (SINK, RATE),
-             "-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % socket],
-            env=server_env)
+             "-L", "module-native-protocol-unix socket=%s auth-anonymous=1" % socket])
+        self._server_env = server_env
+        self._start()
+
+    def _start(self):
+        self.start_server(self._argv, env=self._server_env)
         wait_for("the sound server to answer", self._answers)
+
+    def kill(self):
+        """Ends the server at once, as a crash does."""
+        self.server.kill()
+        self.server.wait()
+
+    def restart(self):
+        """Starts the server again after kill(), on the same socket, as a
+        desktop's sound server comes back."""
+        self._start()
 
     def env(self, base):
         """base with this server's client variables."""

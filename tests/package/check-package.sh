@@ -3,8 +3,10 @@
 # The checks on what Hopsel installs and on its Debian package.
 #
 #   check-package.sh install  BUILD SCRATCH  cmake --install into SCRATCH: the
-#                                            expected files, and the desktop
-#                                            entry and metainfo validate
+#                                            expected files, the desktop
+#                                            entry and metainfo validate, and
+#                                            each language is in them and
+#                                            has its manual page
 #   check-package.sh deb      BUILD OUT      builds the .deb into OUT with cpack
 #   check-package.sh contents DEB            the package holds exactly the
 #                                            expected files and dependencies
@@ -19,6 +21,9 @@ app_id=io.github.hopsel.Hopsel
 # The folder of Debian's own libraries for this machine: x86_64-linux-gnu.
 multiarch="$(gcc -print-multiarch)"
 icon_sizes=(16 24 32 48 64 128 256)
+# The languages the desktop entry, the metainfo and the manual page speak
+# besides English (po/desktop/LINGUAS, po/man/po4a.cfg).
+languages=(de fr es)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -31,6 +36,36 @@ desktop_files() {
     echo "share/metainfo/$app_id.metainfo.xml"
     for size in "${icon_sizes[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+}
+
+# The translated manual pages, relative to the prefix, with the suffix $1.
+translated_man_pages() {
+    local language
+    for language in "${languages[@]}"; do
+        echo "share/man/$language/man6/hopsel.6${1:-}"
+    done
+}
+
+# Each language has its entries in the installed desktop entry and
+# metainfo, and its manual page reads without a warning and names the game
+# for whatis and apropos.
+check_translations() {
+    local prefix=$1 language key element
+    local desktop="$prefix/share/applications/$app_id.desktop"
+    local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+    for language in "${languages[@]}"; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry has no $key[$language]"
+        done
+        for element in name summary p li; do
+            grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+                fail "the metainfo has no <$element xml:lang=\"$language\">"
+        done
+        local page="$prefix/share/man/$language/man6/hopsel.6"
+        ! cmp -s "$page" "$prefix/share/man/man6/hopsel.6" || fail "$page is the English page"
+        man --warnings=all -l "$page" 2>&1 >/dev/null | (! grep .) || fail "man warns about $page"
+        lexgrog "$page" | grep -q ': "hopsel - ' || fail "$page names no game for whatis: $(lexgrog "$page")"
     done
 }
 
@@ -61,14 +96,14 @@ check_install() {
     cmake --install "$build" --prefix "$scratch" >/dev/null
     local expected
     expected="$(printf '%s\n' bin/hopsel "lib/$multiarch/hopsel/libhopsel-sound.so" share/man/man6/hopsel.6 \
-        share/doc/hopsel/LICENSE; desktop_files)"
+        share/doc/hopsel/LICENSE; desktop_files; translated_man_pages)"
     same_files "cmake --install" "$expected" "$(cd "$scratch" && find . -type f -printf '%P\n')"
     [[ -x "$scratch/bin/hopsel" ]] || fail "bin/hopsel is not executable"
     module_found "$scratch/bin/hopsel"
 
     desktop-file-validate "$scratch/share/applications/$app_id.desktop" ||
         fail "desktop-file-validate rejects the desktop entry"
-    appstreamcli validate --no-net "$scratch/share/metainfo/$app_id.metainfo.xml" ||
+    appstreamcli validate --pedantic --no-net "$scratch/share/metainfo/$app_id.metainfo.xml" ||
         fail "appstreamcli rejects the metainfo"
     # The menu entry starts the installed program and shows the installed icon.
     grep -qx "Exec=hopsel" "$scratch/share/applications/$app_id.desktop" ||
@@ -80,6 +115,7 @@ check_install() {
         fail "the metainfo does not launch the installed desktop entry"
     man --warnings=all -l "$scratch/share/man/man6/hopsel.6" 2>&1 >/dev/null | (! grep .) ||
         fail "man warns about the manual page"
+    check_translations "$scratch"
     echo "installed and validated: $(wc -l <<<"$expected") files"
 }
 
@@ -105,7 +141,7 @@ check_contents() {
     local deb=$1
     local expected
     expected="$(printf '%s\n' usr/games/hopsel "usr/lib/$multiarch/hopsel/libhopsel-sound.so" share/man/man6/hopsel.6.gz \
-        share/doc/hopsel/copyright share/doc/hopsel/changelog.gz; desktop_files)"
+        share/doc/hopsel/copyright share/doc/hopsel/changelog.gz; desktop_files; translated_man_pages .gz)"
     expected="$(sed 's|^share/|usr/share/|' <<<"$expected")"
     # dpkg-deb lists ./usr/..., directories with a trailing slash.
     same_files "dpkg-deb -c" "$expected" \

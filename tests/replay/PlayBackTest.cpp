@@ -45,9 +45,18 @@ TEST(RecordingCheck, RefusesLinesInTheWordsOfTheReplayAndLinesThatWriteFiles)
 
 TEST(RecordingCheck, ShowsNoByteOfTheRecordingRaw)
 {
-    const Checked c = check("\x1b]0;title\x07\x1b[2J\nkey menu \xff\x9b\n");
+    const Checked c = check("\x1b]0;title\x07\x1b[2J\nkey menu \xff\x9b\nkey \xe2\x80\xae" "31 unem\n");
     EXPECT_EQ(c.errors, "error: line 1: unknown command '\\x1b]0;title\\x07\\x1b[2J'\n"
-                        "error: line 2: key: the key code '\\xff\\x9b' is not a number from 0 to 65535\n");
+                        "error: line 2: key: the key code '\\xff\\x9b' is not a number from 0 to 65535\n"
+                        "error: line 3: key: no window named '\\xe2\\x80\\xae31' (menu or play)\n");
+}
+
+TEST(RecordingCheck, ReadsPastTheByteOrderMarkOfAnEditor)
+{
+    const Checked c = check("\xef\xbb\xbf# hopsel " HOPSEL_VERSION " recording\nkey menu 13\nstate\n");
+    EXPECT_EQ(c.errors, "");
+    EXPECT_EQ(c.check.commands, 2);
+    EXPECT_EQ(c.check.endLine, 3);
 }
 
 TEST(RecordingCheck, FindsWhereThePlayBackStops)

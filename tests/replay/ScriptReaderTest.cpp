@@ -91,7 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"Older", "# hopsel 0.0.1 recording, started 2026-01-01T00:00:00Z", ""},
         VersionCase{"NoVersion", "# hopsel recording", ""},
         VersionCase{"NotAVersion", "# hopsel 9.x recording", ""},
-        VersionCase{"NoOpening", "# written by hand", ""}),
+        VersionCase{"NoOpening", "# written by hand", ""},
+        // As an editor that begins a file with the byte-order mark saves it.
+        VersionCase{"NewerAfterAByteOrderMark", "\xef\xbb\xbf# hopsel 99.0.1 recording, started 2030-01-01T00:00:00Z",
+                    "; the recording was made by hopsel 99.0.1, newer than this " HOPSEL_VERSION}),
+    casenames::byName);
+
+struct MarkCase
+{
+    const char *name;
+    std::string text;
+    std::vector<std::string> expected;
+};
+
+class ByteOrderMark : public ::testing::TestWithParam<MarkCase>
+{
+};
+
+TEST_P(ByteOrderMark, IsReadPastAtTheStartAndShownEscapedElsewhere)
+{
+    EXPECT_EQ(readAll(GetParam().text), GetParam().expected);
+}
+
+const std::string Mark = "\xef\xbb\xbf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ByteOrderMark,
+    ::testing::Values(
+        MarkCase{"BeforeAComment", Mark + "# hopsel recording\nkey menu 13\n", {"2: command"}},
+        MarkCase{"BeforeACommand", Mark + "key menu 13\r\nstate\n", {"1: command", "2: command"}},
+        MarkCase{"AloneInTheFile", Mark, {}},
+        MarkCase{"OnALaterLine", "state\n" + Mark + "state\n", {"1: command", "2: unknown command '\\xef\\xbb\\xbfstate'"}},
+        MarkCase{"TwiceAtTheStart", Mark + Mark + "state\n", {"1: unknown command '\\xef\\xbb\\xbfstate'"}},
+        MarkCase{"HalfAMark", "\xef\xbb" "state\n", {"1: unknown command '\\xef\\xbbstate'"}}),
     casenames::byName);
 
 TEST(ScriptReader, OnlyTheFirstLineNamesTheVersion)

@@ -45,13 +45,32 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
         Shown{"BeyondTheLastCodePoint", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
         Shown{"CutOffAtTheEnd", "ok\xe2\x80", "ok\\xe2\\x80"},
-        Shown{"BackslashStaysInFreeText", "a\\b", "a\\b"}),
+        Shown{"BackslashStaysInFreeText", "a\\b", "a\\b"},
+        // Format characters: what follows a right-to-left override reads
+        // backwards, and a zero-width character hides in a word.
+        Shown{"RightToLeftOverride", "key \xe2\x80\xae" "31 unem", "key \\xe2\\x80\\xae31 unem"},
+        Shown{"EmbeddingsAndPopDirectionalFormatting", "\xe2\x80\xaa" "a\xe2\x80\xab" "b\xe2\x80\xac",
+              "\\xe2\\x80\\xaaa\\xe2\\x80\\xabb\\xe2\\x80\\xac"},
+        Shown{"IsolatesAndTheirEnd", "\xe2\x81\xa6x\xe2\x81\xa9", "\\xe2\\x81\\xa6x\\xe2\\x81\\xa9"},
+        Shown{"LeftAndRightMarks", "\xe2\x80\x8e\xe2\x80\x8f", "\\xe2\\x80\\x8e\\xe2\\x80\\x8f"},
+        Shown{"ZeroWidthSpaceAndJoiners", "st\xe2\x80\x8b" "ate\xe2\x80\x8c\xe2\x80\x8d",
+              "st\\xe2\\x80\\x8bate\\xe2\\x80\\x8c\\xe2\\x80\\x8d"},
+        Shown{"WordJoinerAndByteOrderMark", "\xe2\x81\xa0\xef\xbb\xbf#", "\\xe2\\x81\\xa0\\xef\\xbb\\xbf#"},
+        Shown{"SoftHyphen", "ti\xc2\xad" "ck", "ti\\xc2\\xadck"},
+        Shown{"FormatCharacterBeyondTheFirstPlane", "\xf3\xa0\x80\x81tag", "\\xf3\\xa0\\x80\\x81tag"},
+        Shown{"LineAndParagraphSeparators", "a\xe2\x80\xa8" "b\xe2\x80\xa9", "a\\xe2\\x80\\xa8b\\xe2\\x80\\xa9"},
+        // Characters beside them that are shown as they are.
+        Shown{"HebrewLettersAndDashesStay", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xe2\x80\x90\xe2\x80\x94",
+              "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xe2\x80\x90\xe2\x80\x94"}),
     casenames::byName);
 
 TEST(QuotedWord, DoublesABackslashSoNoEscapeCanBeForged)
 {
     EXPECT_EQ(replay::quotedWord("\\x1b"), "'\\\\x1b'");
     EXPECT_EQ(replay::quotedWord("\x1b"), "'\\x1b'");
+    // An override inside the quotes cannot turn the closing quote and what
+    // follows around.
+    EXPECT_EQ(replay::quotedWord("\xe2\x80\xaejump"), "'\\xe2\\x80\\xaejump'");
 }
 
 TEST(QuotedWord, CutsALongWordAndSaysSo)

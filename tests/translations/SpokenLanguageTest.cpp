@@ -8,6 +8,7 @@
 #include "Language.h"
 #include "AccessibleTree.h"
 #include "KeyStroke.h"
+#include "MenuPictures.h"
 #include "ProgramRun.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -162,3 +163,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuInWords,
                                            MenuWords{"es", {"Nueva partida", "Cargar", "Opciones", "Salir"}},
                                            MenuWords{"en", {"New Play", "Load", "Options", "Quit"}}),
                          casenames::byName);
+
+// The backdrop letters the entries in every language it is drawn in; a
+// screen reader names them in the same words.
+TEST(BackdropAndScreenReader, NameTheEntriesAlike)
+{
+    for (const assetgen::BackdropWords &backdrop : assetgen::TranslatedBackdrops) {
+        QProcessEnvironment desktop;
+        desktop.insert("LANG", QString::fromLatin1(backdrop.language));
+        app::Language language(desktop, [](const std::string &line) { FAIL() << line; });
+        language.install();
+        app::Game game(app::Game::Time::Scripted);
+        game.start();
+        QStringList labels;
+        for (const char *label : backdrop.labels)
+            labels << QString::fromUtf8(label);
+        EXPECT_EQ(accessible_tree::names(accessible_tree::childWithRole(accessible_tree::of(game.window().widget()),
+                                                                        QAccessible::List)),
+                  labels)
+            << backdrop.language;
+    }
+}

@@ -48,6 +48,8 @@ std::optional<ScriptLine> ScriptReader::next()
 {
     while (readLine()) {
         ++m_number;
+        if (m_number == 1)
+            skipByteOrderMark();
         if (m_lineBytes > MaxLineBytes) {
             return ScriptLine{m_number, SyntaxError{"the line is " + std::to_string(m_lineBytes)
                                                     + " bytes long; no line of a script is longer than "
@@ -89,6 +91,17 @@ bool ScriptReader::readLine()
         }
         return any || lineEnded;
     }
+}
+
+// Some editors begin a UTF-8 file with the byte-order mark; it is no part
+// of the script's first word.
+void ScriptReader::skipByteOrderMark()
+{
+    constexpr std::string_view Mark = "\xef\xbb\xbf";
+    if (!std::string_view(m_line).starts_with(Mark))
+        return;
+    m_line.erase(0, Mark.size());
+    m_lineBytes -= Mark.size();
 }
 
 void ScriptReader::noteVersion()

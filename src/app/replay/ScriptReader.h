@@ -25,7 +25,9 @@ struct ScriptLine
 //
 // A recording's first line names the game that wrote it ("# hopsel 0.2.0
 // recording, started ..."). A command this game does not know, in a
-// recording of a newer version, is said to be from that version.
+// recording of a newer version, is said to be from that version. A UTF-8
+// byte-order mark at the very start, as some editors write one, is read
+// past; anywhere else it is a character of the line like any other.
 class ScriptReader
 {
 public:
@@ -40,6 +42,7 @@ public:
 
 private:
     bool readLine();
+    void skipByteOrderMark();
     void noteVersion();
     SyntaxError explained(SyntaxError error) const;
 

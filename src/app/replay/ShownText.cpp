@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ShownText.h"
 
+#include <QChar>
+
 #include <array>
 
 namespace replay {
@@ -52,14 +54,34 @@ std::size_t utf8Length(std::string_view text)
     return length;
 }
 
-bool isControl(std::string_view character)
+// The code point of one valid UTF-8 sequence (utf8Length() said so).
+char32_t codePoint(std::string_view character)
 {
-    const auto first = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1)
-        return first < 0x20 || first == 0x7f;
-    // U+0080 to U+009F: some terminals take U+009B as the start of an
-    // escape sequence, as they do ESC [.
-    return character.size() == 2 && first == 0xc2 && static_cast<unsigned char>(character[1]) < 0xa0;
+    const auto lead = static_cast<unsigned char>(character[0]);
+    constexpr std::array<unsigned char, 5> LeadBits{0, 0x7f, 0x1f, 0x0f, 0x07};
+    char32_t point = lead & LeadBits[character.size()];
+    for (std::size_t i = 1; i < character.size(); ++i)
+        point = (point << 6) | (static_cast<unsigned char>(character[i]) & 0x3fu);
+    return point;
+}
+
+// Whether a terminal would act on the character or show it as nothing:
+// controls (C0, DEL and C1; some terminals take U+009B as the start of an
+// escape sequence, as they do ESC [), format characters (a bidirectional
+// override makes the rest of the line read in another order than it is
+// written; zero-width characters and the byte-order mark hide in a word)
+// and the line and paragraph separators, which split a line.
+bool isHidden(std::string_view character)
+{
+    switch (QChar::category(codePoint(character))) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Appends the next character of `text` as it is shown and returns how
@@ -72,7 +94,7 @@ std::size_t appendShown(std::string &out, std::string_view text, bool doubleBack
         return 1;
     }
     const std::string_view character = text.substr(0, length);
-    if (isControl(character)) {
+    if (isHidden(character)) {
         for (const char c : character)
             out += escaped(static_cast<unsigned char>(c));
     } else if (doubleBackslash && character == "\\") {

@@ -12,8 +12,11 @@ namespace replay {
 // as they are. An escape sequence could retitle the terminal or clear it,
 // and bytes that are not UTF-8 garble the line.
 
-// `text` with every control character (C0, DEL and C1) and every byte that
-// is not part of valid UTF-8 written as \xNN; everything else as it is.
+// `text` with every control character (C0, DEL and C1), every format
+// character (Unicode's category Cf: the bidirectional controls, the
+// zero-width characters, the byte-order mark), the line and paragraph
+// separators and every byte that is not part of valid UTF-8 written as
+// \xNN, byte by byte; everything else as it is.
 std::string shownText(std::string_view text);
 
 // A word of a script as an error line quotes it: in single quotes, shown

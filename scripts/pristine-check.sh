@@ -4,7 +4,7 @@
 # root made with debootstrap: for maintainers, by hand, before a release.
 # It takes an hour or more and is no part of the test command.
 #
-#   sudo scripts/pristine-check.sh [--cache-tarball FILE] [--logs DIR] RELEASE
+#   sudo scripts/pristine-check.sh [--cache-tarball FILE] [--logs DIR] [--desktops] RELEASE
 #
 # RELEASE is a Debian suite debootstrap knows (bookworm, trixie, ...).
 # In the new root, as root, with no display and no terminal (a clean
@@ -24,28 +24,37 @@
 #                       the game must end with status 0.
 #
 # It prints each command's exit status and ends with status 0 only when all
-# three went as said. The full output of each goes to DIR (default: a new
-# folder under /var/tmp, named at the end). On every way out the processes
+# three (four with --desktops) went as said. The full output of each goes to
+# DIR (default: a new folder under /var/tmp, named at the end). On every way out the processes
 # started in the root are stopped, what was mounted there is unmounted and
 # the root is removed.
 #
 # --cache-tarball FILE keeps the packages debootstrap downloads in FILE and
 # reuses them on the next run (made when FILE does not exist yet). Without
 # it every run starts from the mirror.
+#
+# --desktops adds a fourth step after the others: it installs KWin and
+# mutter into the root (about 400 MB, too big for the test command) and
+# runs tests/e2e/scale_desktop_test.py on each, headless at scale 1.5: the
+# game's own buffers must hold only its pictures' colours, in whole blocks.
+# mutter is scaled with gdctl, which mutter has from version 48 (Debian 13);
+# without it that run is skipped and said so.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--cache-tarball FILE] [--logs DIR] RELEASE" >&2
+    echo "usage: $0 [--cache-tarball FILE] [--logs DIR] [--desktops] RELEASE" >&2
     exit 2
 }
 
 cache=""
 logs=""
 release=""
+desktops=false
 while (($#)); do
     case "$1" in
     --cache-tarball) (($# >= 2)) || usage; cache=$(realpath -m -- "$2"); shift 2 ;;
     --logs) (($# >= 2)) || usage; logs=$(realpath -m -- "$2"); shift 2 ;;
+    --desktops) desktops=true; shift ;;
     -*) usage ;;
     *) [[ -z "$release" ]] || usage; release=$1; shift ;;
     esac
@@ -253,20 +262,52 @@ x.sync()
     return "$status"
 }
 
+# 4 (--desktops): the scale test on KWin and mutter, headless at 1.5, on the
+# build test.sh made.
+scale_on_desktops() {
+    say "KWin and mutter at scale 1.5"
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        kwin-wayland kwin-common libkscreen-bin mutter dbus-daemon >"$logs/desktops-install.log" 2>&1 &
+    wait_for $! || { echo "installing KWin and mutter failed"; tail -n 20 "$logs/desktops-install.log"; return 1; }
+    local desktop status failed=0
+    for desktop in kwin mutter; do
+        if [[ $desktop == mutter && ! -x "$root/usr/bin/gdctl" ]]; then
+            echo "scale_desktop_test.py mutter: skipped, this mutter has no gdctl to set its scale"
+            continue
+        fi
+        status=0
+        in_root python3 tests/e2e/scale_desktop_test.py "$desktop" build/tests/e2e/hopsel-wayland-session \
+            build/src/app/hopsel-replay /tmp/scale-shots-$desktop 1.5 >"$logs/scale-$desktop.log" 2>&1 &
+        wait_for $! || status=$?
+        echo "scale_desktop_test.py $desktop at 1.5: exit status $status"
+        grep -E '^(ok|FAILED):' "$logs/scale-$desktop.log" || tail -n 5 "$logs/scale-$desktop.log"
+        ((status == 0)) || failed=1
+    done
+    desktops_status=$failed
+    return "$failed"
+}
+
 main() {
     play_first_status=-
     test_status=-
     play_status=-
+    desktops_status=-
     local failed=0
     make_root
     play_without_display || failed=1
     run_tests || failed=1
     play_on_private_display || failed=1
+    if $desktops; then
+        scale_on_desktops || failed=1
+    fi
 
     say "summary for $release"
     echo "scripts/play.sh, no display:    exit status $play_first_status (1 and the game's message expected)"
     echo "scripts/test.sh:                exit status $test_status"
     echo "scripts/play.sh, private Xvfb:  exit status $play_status (0 after the menu window was closed)"
+    if $desktops; then
+        echo "KWin and mutter at 1.5:         status $desktops_status (0: the game's buffers crisp on each)"
+    fi
     return "$failed"
 }
 

@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DisplayLoss</name>
+    <message>
+        <source>the X display went away; the game ends</source>
+        <translation>die X-Anzeige ist weg; das Spiel endet</translation>
+    </message>
+    <message>
+        <source>the X display %1 went away; the game ends</source>
+        <translation>die X-Anzeige %1 ist weg; das Spiel endet</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 went away; the game ends</source>
+        <translation>die Wayland-Anzeige %1 ist weg; das Spiel endet</translation>
+    </message>
+    <message>
+        <source>the display went away; the game ends</source>
+        <translation>die Anzeige ist weg; das Spiel endet</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>ended by SIGINT (Ctrl+C)</source>
+        <translation>beendet durch SIGINT (Strg+C)</translation>
+    </message>
+    <message>
+        <source>ended by SIGTERM (asked to end, as at logout)</source>
+        <translation>beendet durch SIGTERM (zum Beenden aufgefordert, wie beim Abmelden)</translation>
+    </message>
+    <message>
+        <source>ended by SIGHUP (its terminal or session closed)</source>
+        <translation>beendet durch SIGHUP (sein Terminal oder seine Sitzung wurde geschlossen)</translation>
+    </message>
+</context>
+<context>
     <name>EntryList</name>
     <message>
         <source>Menu</source>

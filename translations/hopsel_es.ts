@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DisplayLoss</name>
+    <message>
+        <source>the X display went away; the game ends</source>
+        <translation>la pantalla X ha desaparecido; el juego termina</translation>
+    </message>
+    <message>
+        <source>the X display %1 went away; the game ends</source>
+        <translation>la pantalla X %1 ha desaparecido; el juego termina</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 went away; the game ends</source>
+        <translation>la pantalla Wayland %1 ha desaparecido; el juego termina</translation>
+    </message>
+    <message>
+        <source>the display went away; the game ends</source>
+        <translation>la pantalla ha desaparecido; el juego termina</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>ended by SIGINT (Ctrl+C)</source>
+        <translation>terminado por SIGINT (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>ended by SIGTERM (asked to end, as at logout)</source>
+        <translation>terminado por SIGTERM (se pidió terminar, como al cerrar la sesión)</translation>
+    </message>
+    <message>
+        <source>ended by SIGHUP (its terminal or session closed)</source>
+        <translation>terminado por SIGHUP (se cerró su terminal o su sesión)</translation>
+    </message>
+</context>
+<context>
     <name>EntryList</name>
     <message>
         <source>Menu</source>

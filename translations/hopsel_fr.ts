@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DisplayLoss</name>
+    <message>
+        <source>the X display went away; the game ends</source>
+        <translation>l’affichage X a disparu ; le jeu se termine</translation>
+    </message>
+    <message>
+        <source>the X display %1 went away; the game ends</source>
+        <translation>l’affichage X %1 a disparu ; le jeu se termine</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 went away; the game ends</source>
+        <translation>l’affichage Wayland %1 a disparu ; le jeu se termine</translation>
+    </message>
+    <message>
+        <source>the display went away; the game ends</source>
+        <translation>l’affichage a disparu ; le jeu se termine</translation>
+    </message>
+</context>
+<context>
+    <name>EndSignals</name>
+    <message>
+        <source>ended by SIGINT (Ctrl+C)</source>
+        <translation>terminé par SIGINT (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>ended by SIGTERM (asked to end, as at logout)</source>
+        <translation>terminé par SIGTERM (fin demandée, comme à la déconnexion)</translation>
+    </message>
+    <message>
+        <source>ended by SIGHUP (its terminal or session closed)</source>
+        <translation>terminé par SIGHUP (son terminal ou sa session a pris fin)</translation>
+    </message>
+</context>
+<context>
     <name>EntryList</name>
     <message>
         <source>Menu</source>

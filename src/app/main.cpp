@@ -15,6 +15,12 @@
 // or an error that left one of the game's handlers. A recording that could
 // not be completed ends the game with status 1 too. A normal run prints
 // nothing.
+//
+// Every other end that can be caught keeps the recording where the player
+// asked for it, and says in one line what ended the game: Ctrl+C, a
+// logout or a closed terminal (SIGINT, SIGTERM, SIGHUP) end it as closing
+// the menu window does, and then by that signal (EndSignals); a display
+// that goes away ends it with status 1 (DisplayLoss).
 #include "Driver.h"
 #include "Options.h"
 #include "ErrorLimit.h"
@@ -27,6 +33,9 @@
 #include "ShownText.h"
 #include "display/GamePad.h"
 #include "display/Platform.h"
+#include "menu/Window.h"
+#include "startup/DisplayLoss.h"
+#include "startup/EndSignals.h"
 #include "startup/FailureRoute.h"
 #include "startup/GuardedApplication.h"
 #include "startup/Messages.h"
@@ -60,7 +69,7 @@ std::string cannotRead(const std::string &name, const std::string &why)
         .toStdString();
 }
 
-int runGame(app::GuardedApplication &app, app::Messages &messages, const QString &recordTo)
+int runGame(app::GuardedApplication &app, app::Messages &messages, app::EndSignals &endSignals, const QString &recordTo)
 {
     // The file is made before any window opens: a recording that cannot be
     // made is said at once, not after the session.
@@ -109,7 +118,27 @@ int runGame(app::GuardedApplication &app, app::Messages &messages, const QString
         return 1; // the new recording goes again
     }
     const display::GamePad pads(platform); // starts once the menu is up
+    // A signal ends the game as the player closing the menu window does,
+    // with the recording's word of what ended it.
+    endSignals.setHandler([&](int signal) {
+        if (recorder)
+            recorder->note(app::EndSignals::describe(signal));
+        game.window().close();
+        platform.programEnd().endProgram(); // when the menu could not be closed
+    });
+    // The game's state needs no display: the recording ends with it,
+    // unless the break came in the middle of one of the game's events.
+    std::optional<app::DisplayLoss> displayLoss(std::in_place, messages, [&](const std::string &why) {
+        if (!recorder)
+            return;
+        platform.setObserver(nullptr);
+        recorder->finishLost(why, !platform.door().busy());
+        if (!file->commit())
+            messages.writeLine(file->error());
+    });
     int status = failed ? 1 : QApplication::exec();
+    displayLoss.reset();
+    endSignals.setHandler({});
     if (recorder) {
         platform.setObserver(nullptr);
         recorder->finish();
@@ -140,7 +169,7 @@ std::optional<std::string> notARecording(const QString &path)
     return std::nullopt;
 }
 
-int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QString &path)
+int runPlayBack(app::GuardedApplication &app, app::Messages &messages, app::EndSignals &endSignals, const QString &path)
 {
     const std::string name = replay::shownText(path.toStdString());
     if (const auto why = notARecording(path)) {
@@ -186,7 +215,12 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, const QSt
     }
     replay::PlayBack player(driver, played, check.endLine, err, [](int end) { QCoreApplication::exit(end); });
     player.start();
+    // A signal ends it as closing its menu window does; so does a display
+    // that goes away, with status 1, and there is nothing to keep.
+    endSignals.setHandler([](int) { QCoreApplication::exit(0); });
+    const app::DisplayLoss displayLoss(messages, [](const std::string &) {});
     const int status = QApplication::exec();
+    endSignals.setHandler({});
     limit.finish();
     return status;
 }
@@ -225,8 +259,11 @@ int main(int argc, char *argv[])
     // The program ends with the menu window, not with the last window shown.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    app::EndSignals endSignals(messages);
     const app::Options &chosen = std::get<app::Options>(options);
-    if (!chosen.playBack.isEmpty())
-        return runPlayBack(app, messages, chosen.playBack);
-    return runGame(app, messages, chosen.record);
+    const int status = chosen.playBack.isEmpty() ? runGame(app, messages, endSignals, chosen.record)
+                                                 : runPlayBack(app, messages, endSignals, chosen.playBack);
+    // After a signal the program ends by it, here, with all it had to do done.
+    endSignals.finishBySignal();
+    return status;
 }

@@ -79,6 +79,9 @@ public:
     // Whether handlers of the game may run at all: the game has neither
     // ended nor failed.
     bool open() const;
+    // Whether the game is inside its own code now (a Frame lives): its
+    // state may be half-way through an event.
+    bool busy() const { return m_depth > 0; }
 
     // While a Frame lives, the game is inside its own code; a failure ends
     // the game only once the outermost Frame is left.

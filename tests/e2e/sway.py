@@ -58,6 +58,9 @@ class Sway(child.Server):
         check(os.access(self.program, os.X_OK), "no program at " + self.program)
         self._prepare()
         self._start_sway()
+        self._start_game()
+
+    def _start_game(self):
         self.game = child.spawn([self.program], env=dict(self.env, QT_QPA_PLATFORM="wayland"),
                                 stdout=subprocess.DEVNULL, **self.user)
 

@@ -141,6 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
                    s.play(6);
                },
                "state"},
+        // A signal ends the game as closing the menu window does, with a
+        // comment that names it.
+        Played{"EndedByASignalWhilePlaying",
+               [](LiveSession &s) {
+                   s.menuKey(Enter);
+                   s.play(30);
+                   s.playKey(Right);
+                   s.play(3);
+                   s.recorder.note("ended by SIGINT (Ctrl+C)");
+                   s.closeMenu();
+               },
+               "close menu"},
+        // The display went away: the key since the last OneSec is written
+        // too, and the game's state closes the recording.
+        Played{"TheDisplayWentAwayWhilePlaying",
+               [](LiveSession &s) {
+                   s.menuKey(Enter);
+                   s.play(30);
+                   s.playKey(Right);
+                   s.play(3);
+                   s.recorder.finishLost("the X display :1 went away", true);
+               },
+               "state"},
         Played{"TheClientSizeChanges",
                [](LiveSession &s) {
                    s.menuKey(Enter);
@@ -190,6 +213,24 @@ TEST(Recorder, WritesEverythingOutAtEveryOneSecEventAndAfterTheMenusEvents)
     s.fire(TimerName::OneSec);
     EXPECT_EQ(s.sink.pending, "");
     EXPECT_EQ(s.sink.written.substr(s.sink.written.size() - 12), "key play 39\n");
+}
+
+TEST(Recorder, ADisplayLostInTheMiddleOfAnEventEndsWithoutTheState)
+{
+    LiveSession s;
+    s.menuKey(Enter);
+    s.play(30);
+    s.playKey(Right);
+    s.recorder.finishLost("the Wayland display wayland-0 went away", false);
+    s.finish();
+    EXPECT_EQ(s.sink.pending, "") << "the end was not written out";
+    const std::vector<std::string> lines = linesOf(s.sink.written);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.back(), "# the Wayland display wayland-0 went away");
+    EXPECT_EQ(lines.at(lines.size() - 2), "key play 39");
+    EXPECT_EQ(closingState(lines), "") << "a state that may be half-way through an event";
+    const Session replayed = Session::run(s.sink.written);
+    EXPECT_EQ(replayed.err, "");
 }
 
 TEST(Recorder, AWriteThatFailsStopsTheRecordingButNotTheGame)

@@ -173,6 +173,30 @@ void Recorder::finish()
     flush();
 }
 
+void Recorder::note(const std::string &comment)
+{
+    if (m_finished)
+        return;
+    nextEvent();
+    write("# " + comment);
+}
+
+void Recorder::finishLost(const std::string &why, bool stateKnown)
+{
+    if (m_finished)
+        return;
+    // A held line's event came before the break: it belongs to what was
+    // recorded.
+    nextEvent();
+    write("# " + why);
+    if (stateKnown) {
+        write("# " + stateNow());
+        write(replay::Command::state().line());
+    }
+    m_finished = true;
+    flush();
+}
+
 void Recorder::writeRun()
 {
     if (!m_run)

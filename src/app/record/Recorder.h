@@ -36,6 +36,13 @@ namespace record {
 // key or close that ended the game is written only once it is known not
 // to, so that `state` can come before it.
 //
+// Two ends come from outside the game. A signal ends it as closing the
+// menu window does, after note() has said which signal in a comment; the
+// display going away ends it without the game's own end: finishLost()
+// writes every line recorded so far, a comment that says what happened
+// and, when no event of the game was half-way through, the closing state
+// line, which the game's state gives without any display.
+//
 // A write that fails stops the recording; `warn` says so once, and the
 // game goes on. One that fails in finish() is only said as what failed.
 class Recorder : public display::EventObserver
@@ -48,6 +55,12 @@ public:
     void begin(const std::string &version, const std::string &when);
     // The closing state line; then nothing more is written.
     void finish();
+    // A comment between two events, e.g. what ends the game.
+    void note(const std::string &comment);
+    // The display went away (`why`, a comment): the end without the
+    // game's own. With `stateKnown` false the game was inside an event,
+    // and the closing state line is left out.
+    void finishLost(const std::string &why, bool stateKnown);
 
     void keyDown(const display::Form &form, const display::PictureBox *control, int keyCode, int shift) override;
     void timerEvent(const display::Form &form, const display::Timer &timer) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Messages.h"
 
+#include "DisplayLoss.h"
 #include "WindowSystem.h"
 #include "display/DisplayError.h"
 
@@ -51,6 +52,13 @@ void Messages::setSink(std::function<void(const std::string &)> sink)
     m_sink.swap(old);
 }
 
+void Messages::setDisplayLossHandler(std::function<void(const QString &)> handler)
+{
+    std::function<void(const QString &)> old = std::move(handler);
+    const std::lock_guard lock(handling);
+    m_displayLost.swap(old);
+}
+
 bool Messages::qtMessagesWanted()
 {
     return qEnvironmentVariableIntValue("HOPSEL_QT_MESSAGES") == 1;
@@ -65,6 +73,16 @@ void Messages::writeLine(const std::string &text) const
 
 void Messages::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // A copy of the display-loss handler, called outside the lock: it
+    // waits for the event loop's thread, which may log meanwhile.
+    std::function<void(const QString &)> lost;
+    {
+        const std::lock_guard lock(handling);
+        if (current && current->m_displayLost && DisplayLoss::saysLost(type, message))
+            lost = current->m_displayLost;
+    }
+    if (lost)
+        lost(message);
     // Qt sends a message said inside this handler (by a sink, say) to its
     // own default output instead, so the lock is never taken twice.
     const std::lock_guard lock(handling);

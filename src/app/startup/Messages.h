@@ -20,7 +20,10 @@ namespace app {
 //   - a fatal message of Qt ends the program at once with status 1 and one
 //     line that says what is wrong, instead of an abort and a core dump;
 //     when no window system could start, the line says why and what to do
-//     (WindowSystem).
+//     (WindowSystem);
+//   - Qt's word that the connection to the display broke, which Qt
+//     follows with the process's end, goes to the display-loss handler
+//     first (DisplayLoss).
 //
 // Qt calls the handler from whichever thread logs, so every message is
 // taken under one lock: lines never mix, notes are never lost, and once
@@ -39,6 +42,11 @@ public:
     // logged, one report at a time.
     void setSink(std::function<void(const std::string &)> sink);
 
+    // What hears Qt's message that the display went away; empty: nobody.
+    // It is called on the thread that logged, outside the lock, so it may
+    // wait for another thread that says something meanwhile.
+    void setDisplayLossHandler(std::function<void(const QString &message)> handler);
+
     // Writes one line "<prefix><text>" to standard error at once.
     void writeLine(const std::string &text) const;
 
@@ -51,6 +59,7 @@ private:
 
     std::string m_prefix;
     std::function<void(const std::string &)> m_sink;
+    std::function<void(const QString &)> m_displayLost;
     bool m_qtWanted = false;
     // Qt's recent notes about its platform plugins, which may explain a
     // failure to open any window.

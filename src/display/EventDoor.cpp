@@ -4,6 +4,9 @@
 #include "DisplayError.h"
 #include "Form.h"
 #include "Platform.h"
+#include "Spoken.h"
+
+#include <QCoreApplication>
 
 namespace display {
 
@@ -32,10 +35,11 @@ void EventDoor::fail(const Form &form, const EventName &name, const char *error)
     if (m_failed)
         return;
     m_failed = true;
-    std::string line = "the " + std::string(name.event) + " event of ";
-    if (!name.source.empty())
-        line += name.source + " in ";
-    line += form.name() + " failed: " + error;
+    const std::string line = name.source.empty()
+        ? spoken(QCoreApplication::translate("EventDoor", "the %1 event of %2 failed: %3"), std::string(name.event),
+                 form.name(), std::string(error))
+        : spoken(QCoreApplication::translate("EventDoor", "the %1 event of %2 in %3 failed: %4"),
+                 std::string(name.event), name.source, form.name(), std::string(error));
     if (const auto &sink = m_platform.failureSink())
         sink(line);
     else

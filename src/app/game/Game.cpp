@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Game.h"
 
+#include "display/Spoken.h"
 #include "menu/Window.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,8 @@ void Game::start()
         m_window->show();
     } catch (const std::exception &error) {
         // A picture that cannot be decoded names itself and why.
-        throw StartError(std::string("cannot start: ") + error.what());
+        throw StartError(
+            display::spoken(QCoreApplication::translate("Game", "cannot start: %1"), std::string(error.what())));
     }
 }
 

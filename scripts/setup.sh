@@ -44,6 +44,9 @@ done
 # reads the pads (Qt has none) and knows the common ones by its mappings.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-wayland libgl-dev fonts-dejavu-core
           libcanberra-dev libglib2.0-dev libcanberra-pulse sound-theme-freedesktop libsdl2-dev)
+# qt6-l10n-tools and qt6-tools-dev: lupdate and lrelease, and CMake's
+# LinguistTools package that runs them, make the game's translations.
+packages+=(qt6-l10n-tools qt6-tools-dev)
 # gettext and po4a: the build merges the translations of po/ into the
 # desktop entry, the metainfo (msgfmt) and the manual pages (po4a).
 packages+=(gettext po4a)

@@ -23,6 +23,7 @@
 // that goes away ends it with status 1 (DisplayLoss).
 #include "app/Options.h"
 #include "app/game/Game.h"
+#include "app/language/Language.h"
 #include "app/playback/ErrorLimit.h"
 #include "app/playback/PlayBack.h"
 #include "app/playback/RecordingCheck.h"
@@ -41,6 +42,7 @@
 #include "display/windows/Platform.h"
 #include "menu/Window.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -54,6 +56,18 @@
 #include <variant>
 
 namespace {
+
+std::string said(const char *text)
+{
+    return QCoreApplication::translate("main", text).toStdString();
+}
+
+std::string cannotRead(const std::string &name, const std::string &why)
+{
+    return QCoreApplication::translate("main", "cannot read the recording %1: %2")
+        .arg(QString::fromStdString(name), QString::fromStdString(why))
+        .toStdString();
+}
 
 int runGame(app::GuardedApplication &app, app::Messages &messages, app::EndSignals &endSignals, const QString &recordTo)
 {
@@ -147,11 +161,11 @@ std::optional<std::string> notARecording(const QString &path)
     if (!info.exists())
         return std::nullopt; // opening it says why
     if (info.isDir())
-        return "it is a folder";
+        return said(QT_TRANSLATE_NOOP("main", "it is a folder"));
     if (!info.isFile())
-        return "it is not a plain file";
+        return said(QT_TRANSLATE_NOOP("main", "it is not a plain file"));
     if (info.size() == 0)
-        return "it is empty";
+        return said(QT_TRANSLATE_NOOP("main", "it is empty"));
     return std::nullopt;
 }
 
@@ -159,12 +173,12 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, app::EndS
 {
     const std::string name = replay::shownText(path.toStdString());
     if (const auto why = notARecording(path)) {
-        messages.writeLine("cannot read the recording " + name + ": " + *why);
+        messages.writeLine(cannotRead(name, *why));
         return 1;
     }
     std::ifstream checked(path.toStdString());
     if (!checked) {
-        messages.writeLine("cannot read the recording " + name + ": " + std::strerror(errno));
+        messages.writeLine(cannotRead(name, std::strerror(errno)));
         return 1;
     }
     // A recording from someone else may be broken in every line: the
@@ -178,12 +192,15 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, app::EndS
         return 1;
     }
     if (check.commands == 0) {
-        messages.writeLine("cannot play back " + name + ": it holds no command of a recording");
+        messages.writeLine(
+            QCoreApplication::translate("main", "cannot play back %1: it holds no command of a recording")
+                .arg(QString::fromStdString(name))
+                .toStdString());
         return 1;
     }
     std::ifstream played(path.toStdString());
     if (!played) {
-        messages.writeLine("cannot read the recording " + name + ": " + std::strerror(errno));
+        messages.writeLine(cannotRead(name, std::strerror(errno)));
         return 1;
     }
 
@@ -213,17 +230,28 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, app::EndS
 int main(int argc, char *argv[])
 {
     app::Messages messages("hopsel: ");
-    const std::optional<QStringList> arguments = app::argumentsOf(argc, argv, messages);
-    if (!arguments)
-        return 1;
-    const auto options = app::readOptions(*arguments, messages);
-    if (const int *status = std::get_if<int>(&options))
-        return *status;
-    if (const auto problem = app::WindowSystem::missingDisplay()) {
-        messages.writeLine(*problem);
-        return 1;
+    app::Language language(QProcessEnvironment::systemEnvironment(),
+                           [&messages](const std::string &line) { messages.writeLine(line); });
+    std::variant<app::Options, int> options = 1;
+    {
+        // What is said before the windows' application object exists (the
+        // options, no display) is translated too: Qt translates only
+        // through an application object, and a plain one needs no display.
+        const QCoreApplication beforeTheWindows(argc, argv);
+        language.install();
+        const std::optional<QStringList> arguments = app::argumentsOf(argc, argv, messages);
+        if (!arguments)
+            return 1;
+        options = app::readOptions(*arguments, messages);
+        if (const int *status = std::get_if<int>(&options))
+            return *status;
+        if (const auto problem = app::WindowSystem::missingDisplay()) {
+            messages.writeLine(*problem);
+            return 1;
+        }
     }
     app::GuardedApplication app(argc, argv);
+    language.install();
     QApplication::setApplicationName("Hopsel");
     QApplication::setApplicationVersion(HOPSEL_VERSION);
     // Wayland desktops find the menu entry and its icon by this name.

@@ -10,6 +10,8 @@
 #include "display/windows/Platform.h"
 #include "play/Level.h"
 
+#include <QCoreApplication>
+
 namespace menu {
 
 namespace {
@@ -28,16 +30,23 @@ display::FormLayout menuLayout()
     };
 }
 
+// An entry's name in the player's language, as the translated backdrop
+// shows it.
+std::string said(const char *name)
+{
+    return QCoreApplication::translate("Menu", name).toStdString();
+}
+
 // The entries as the backdrop shows them, each in the band the cursor
 // stands in when it is on it.
 std::unique_ptr<display::EntryList> menuEntries(display::Form &window)
 {
     return std::make_unique<display::EntryList>(
         window,
-        std::vector<display::Entry>{{.name = "New Play"},
-                                    {.name = "Load", .available = false},
-                                    {.name = "Options", .available = false},
-                                    {.name = "Quit"}},
+        std::vector<display::Entry>{{.name = said(QT_TRANSLATE_NOOP("Menu", "New Play"))},
+                                    {.name = said(QT_TRANSLATE_NOOP("Menu", "Load")), .available = false},
+                                    {.name = said(QT_TRANSLATE_NOOP("Menu", "Options")), .available = false},
+                                    {.name = said(QT_TRANSLATE_NOOP("Menu", "Quit"))}},
         QRect(16, Window::CursorTop, 370, Window::Entries * Window::CursorStep));
 }
 

@@ -13,6 +13,7 @@
 #include "play/StartUp.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace play {
 
@@ -37,7 +38,7 @@ display::PictureBoxSettings playfieldSettings()
         .singleBorder = true,
         .canFocus = true,
         .picture = display::Picture::fromResource(assets::PlayBackground),
-        .accessibleName = "Playfield",
+        .accessibleName = QCoreApplication::translate("Level", "Playfield").toStdString(),
     };
 }
 
@@ -52,7 +53,7 @@ display::PictureBoxSettings stripSettings()
         .canFocus = true,
         .backColor = QColor(255, 255, 255),
         .picture = display::Picture::fromResource(assets::PlayStrip),
-        .accessibleName = "Stamina gauge",
+        .accessibleName = QCoreApplication::translate("Level", "Stamina gauge").toStdString(),
     };
 }
 

@@ -192,12 +192,14 @@ def test(program, desktop):
         desktop.end_game()
 
 
-def main():
+def main(reading=test):
+    """Runs reading(program, desktop) on a desktop of its own; the test
+    starts the program itself, on the accessibility bus."""
     program = sys.argv[1]
 
     def on_desktop():
         with Desktop(None) as desktop:
-            test(program, desktop)
+            reading(program, desktop)
     return verdict(on_desktop)
 
 

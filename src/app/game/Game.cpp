@@ -2,6 +2,7 @@
 #include "app/game/Game.h"
 
 #include "display/access/AccessibleSource.h"
+#include "display/core/Spoken.h"
 #include "menu/Window.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,8 @@ void Game::start()
         m_window->show();
     } catch (const std::exception &error) {
         // A picture that cannot be decoded names itself and why.
-        throw StartError(std::string("cannot start: ") + error.what());
+        throw StartError(
+            display::spoken(QCoreApplication::translate("Game", "cannot start: %1"), std::string(error.what())));
     }
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/playback/ErrorLimit.h"
 
+#include "display/core/Spoken.h"
+
+#include <QCoreApplication>
 #include <string>
 
 namespace replay {
@@ -41,7 +44,9 @@ void ErrorLimit::finish()
     if (m_finished || m_lines <= m_shown)
         return;
     m_finished = true;
-    m_target << m_lines << " errors in all; the first " << m_shown << " are shown above" << std::endl;
+    m_target << display::spoken(
+        QCoreApplication::translate("ErrorLimit", "%1 errors in all; the first %2 are shown above"), m_lines, m_shown)
+             << std::endl;
 }
 
 } // namespace replay

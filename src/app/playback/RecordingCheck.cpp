@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/playback/RecordingCheck.h"
 
+#include <QCoreApplication>
+
 namespace replay {
 
 std::optional<std::string> refusal(const ScriptLine &line)
@@ -8,7 +10,9 @@ std::optional<std::string> refusal(const ScriptLine &line)
     if (const auto *error = std::get_if<SyntaxError>(&line.parsed))
         return error->message;
     if (std::get<Command>(line.parsed).writesFiles())
-        return "a recording writes no files; export and screenshot are for scripts";
+        return QCoreApplication::translate("RecordingCheck",
+                                           "a recording writes no files; export and screenshot are for scripts")
+            .toStdString();
     return std::nullopt;
 }
 

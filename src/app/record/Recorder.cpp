@@ -2,10 +2,12 @@
 #include "app/record/Recorder.h"
 
 #include "app/game/Game.h"
+#include "display/core/Spoken.h"
 #include "display/windows/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace record {
@@ -218,7 +220,10 @@ void Recorder::flush()
     if (!m_warn)
         return;
     // At the end there is no game left to go on; the end says the rest.
-    m_warn(m_finished ? m_sink.error() : m_sink.error() + "; the recording stops here, the game goes on");
+    m_warn(m_finished ? m_sink.error()
+                      : display::spoken(
+                          QCoreApplication::translate("Recorder", "%1; the recording stops here, the game goes on"),
+                          m_sink.error()));
 }
 
 } // namespace record

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/record/RecordingFile.h"
 
+#include "display/core/Spoken.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -68,21 +71,29 @@ std::optional<std::string> whyNotReplaceable(const std::string &target, const st
 {
     const Locks folderLocks = locksOf(folder);
     if (folderLocks.immutable)
-        return "the folder " + folder + " is marked immutable: nothing in it can change";
+        return display::spoken(
+            QCoreApplication::translate("RecordingFile", "the folder %1 is marked immutable: nothing in it can change"),
+            folder);
     // New names may be added there, but none taken away, and a rename
     // takes one away.
     if (folderLocks.appendOnly)
-        return "the folder " + folder
-               + " is marked append-only: the finished recording could not be renamed into place";
+        return display::spoken(
+            QCoreApplication::translate(
+                "RecordingFile",
+                "the folder %1 is marked append-only: the finished recording could not be renamed into place"),
+            folder);
     if (!exists)
         return std::nullopt;
     const Locks fileLocks = locksOf(target);
     if (fileLocks.immutable)
-        return "it is marked immutable, so it cannot be replaced";
+        return display::spoken(
+            QCoreApplication::translate("RecordingFile", "it is marked immutable, so it cannot be replaced"));
     if (fileLocks.appendOnly)
-        return "it is marked append-only, so it cannot be replaced";
+        return display::spoken(
+            QCoreApplication::translate("RecordingFile", "it is marked append-only, so it cannot be replaced"));
     if (fileLocks.mountedOn)
-        return "something is mounted on it, so it cannot be replaced";
+        return display::spoken(
+            QCoreApplication::translate("RecordingFile", "something is mounted on it, so it cannot be replaced"));
     // In a sticky folder (such as /tmp) only the owner of a file or of the
     // folder may replace it; root may replace anything.
     struct stat file{};
@@ -90,8 +101,10 @@ std::optional<std::string> whyNotReplaceable(const std::string &target, const st
     const uid_t me = ::geteuid();
     if (me != 0 && ::stat(target.c_str(), &file) == 0 && ::stat(folder.c_str(), &dir) == 0
         && (dir.st_mode & S_ISVTX) != 0 && file.st_uid != me && dir.st_uid != me)
-        return "it belongs to another user, and in the folder " + folder
-               + " only a file's owner may replace it";
+        return display::spoken(
+            QCoreApplication::translate(
+                "RecordingFile", "it belongs to another user, and in the folder %1 only a file's owner may replace it"),
+            folder);
     return std::nullopt;
 }
 
@@ -102,15 +115,18 @@ std::string whyNotCreated(int errorNumber, const std::string &folder)
     case ENOTDIR:
         // /proc and the like are folders that make no files of their own.
         if (isFolder(folder))
-            return "the folder " + folder + " takes no new files";
-        return "there is no folder " + folder;
+            return display::spoken(QCoreApplication::translate("RecordingFile", "the folder %1 takes no new files"),
+                                   folder);
+        return display::spoken(QCoreApplication::translate("RecordingFile", "there is no folder %1"), folder);
     case EACCES:
     case EPERM:
         if (::access(folder.c_str(), W_OK | X_OK) == 0)
-            return "the folder " + folder + " takes no new files";
-        return "no permission to write in " + folder;
+            return display::spoken(QCoreApplication::translate("RecordingFile", "the folder %1 takes no new files"),
+                                   folder);
+        return display::spoken(QCoreApplication::translate("RecordingFile", "no permission to write in %1"), folder);
     case EROFS:
-        return "the folder " + folder + " is on a read-only file system";
+        return display::spoken(
+            QCoreApplication::translate("RecordingFile", "the folder %1 is on a read-only file system"), folder);
     default:
         return std::strerror(errorNumber);
     }
@@ -141,18 +157,22 @@ RecordingFile::RecordingFile(const std::string &path)
     , m_newFileMode(modeForNewFiles())
 {
     if (path.empty())
-        throw RecordError("cannot record: no file name given");
+        throw RecordError(
+            display::spoken(QCoreApplication::translate("RecordingFile", "cannot record: no file name given")));
     const QString target = targetOf(QString::fromStdString(path));
     const QFileInfo info(target);
-    const std::string prefix = "cannot record to " + path + ": ";
+    const auto refused = [&path](const std::string &why) {
+        return RecordError(
+            display::spoken(QCoreApplication::translate("RecordingFile", "cannot record to %1: %2"), path, why));
+    };
     if (info.isDir())
-        throw RecordError(prefix + "it is a folder");
+        throw refused(display::spoken(QCoreApplication::translate("RecordingFile", "it is a folder")));
     if (info.exists() && !info.isFile())
-        throw RecordError(prefix + "it is not a plain file");
+        throw refused(display::spoken(QCoreApplication::translate("RecordingFile", "it is not a plain file")));
     m_path = target.toStdString();
     const std::string folder = folderOf(target);
     if (const auto why = whyNotReplaceable(m_path, folder, info.exists()))
-        throw RecordError(prefix + *why);
+        throw refused(*why);
     // mkstemps makes a name nobody else has and opens it for us alone.
     std::vector<char> name(m_path.begin(), m_path.end());
     const std::string suffix = ".XXXXXX.part";
@@ -160,7 +180,7 @@ RecordingFile::RecordingFile(const std::string &path)
     name.push_back('\0');
     m_fd = ::mkstemps(name.data(), 5);
     if (m_fd < 0)
-        throw RecordError(prefix + whyNotCreated(errno, folder));
+        throw refused(whyNotCreated(errno, folder));
     m_partPath = name.data();
 }
 
@@ -209,7 +229,8 @@ void RecordingFile::failWrite(int errorNumber, std::size_t bytesWritten)
 {
     m_failed = true;
     m_writeReason = std::strerror(errorNumber);
-    m_error = "cannot write the recording " + m_path + ": " + m_writeReason;
+    m_error = display::spoken(QCoreApplication::translate("RecordingFile", "cannot write the recording %1: %2"), m_path,
+                              m_writeReason);
     const std::size_t lineEnd = m_buffer.rfind('\n', bytesWritten == 0 ? 0 : bytesWritten - 1);
     const std::size_t whole = (bytesWritten == 0 || lineEnd == std::string::npos) ? 0 : lineEnd + 1;
     const off_t end = ::lseek(m_fd, 0, SEEK_CUR);
@@ -244,17 +265,24 @@ bool RecordingFile::commit()
     }
     m_fd = -1;
     m_committed = true; // from here on the part file is kept, whatever happens
-    std::string what = m_failed ? "the recording is not complete (" + m_writeReason + ")" : "";
     if (::rename(m_partPath.c_str(), m_path.c_str()) != 0) {
-        const int renameError = errno;
-        what += (m_failed ? " and" : "the recording") + std::string(" could not be put in place as ") + m_path
-                + " (" + std::strerror(renameError) + ")";
-        m_error = what + ": what was written is in " + m_partPath;
+        const std::string renameReason = std::strerror(errno);
+        m_error = m_failed
+            ? display::spoken(QCoreApplication::translate("RecordingFile",
+                                                          "the recording is not complete (%1) and could not be put in "
+                                                          "place as %2 (%3): what was written is in %4"),
+                              m_writeReason, m_path, renameReason, m_partPath)
+            : display::spoken(QCoreApplication::translate("RecordingFile",
+                                                          "the recording could not be put in place as %1 (%2): "
+                                                          "what was written is in %3"),
+                              m_path, renameReason, m_partPath);
         return false;
     }
     if (!m_failed)
         return true;
-    m_error = what + ": what was written is in " + m_path;
+    m_error = display::spoken(
+        QCoreApplication::translate("RecordingFile", "the recording is not complete (%1): what was written is in %2"),
+        m_writeReason, m_path);
     return false;
 }
 

@@ -9,6 +9,8 @@
 #include "app/startup/GuardedApplication.h"
 #include "app/startup/Messages.h"
 
+#include <QLocale>
+
 #include <exception>
 #include <iostream>
 
@@ -21,6 +23,10 @@ int main(int argc, char *argv[])
     app::GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Hopsel");
     QApplication::setQuitOnLastWindowClosed(false);
+    // A script replays the same in every language: no translation, and the
+    // C locale for what follows QLocale's default (a picture with a version
+    // for each language).
+    QLocale::setDefault(QLocale::c());
 
     replay::Driver driver(std::cout, std::cerr);
     // Failures are said by the driver, in order with the script, until it

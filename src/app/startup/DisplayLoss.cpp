@@ -3,6 +3,7 @@
 
 #include "app/startup/Messages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QVersionNumber>
@@ -21,6 +22,24 @@ namespace {
 // How long the thread that found the break waits for the event loop's
 // thread, which may be stuck in Qt's own work on the dead connection.
 constexpr std::chrono::seconds LoopAnswers{10};
+
+// The line said when the display went away, in the player's language; the
+// recording keeps displayName()'s English words.
+std::string lossSaid(const QString &platform, const std::string &xDisplay, const std::string &waylandDisplay)
+{
+    QString line;
+    if (platform == "xcb" && xDisplay.empty())
+        line = QCoreApplication::translate("DisplayLoss", "the X display went away; the game ends");
+    else if (platform == "xcb")
+        line = QCoreApplication::translate("DisplayLoss", "the X display %1 went away; the game ends")
+                   .arg(QString::fromStdString(xDisplay));
+    else if (platform.startsWith("wayland"))
+        line = QCoreApplication::translate("DisplayLoss", "the Wayland display %1 went away; the game ends")
+                   .arg(waylandDisplay.empty() ? QStringLiteral("wayland-0") : QString::fromStdString(waylandDisplay));
+    else
+        line = QCoreApplication::translate("DisplayLoss", "the display went away; the game ends");
+    return line.toStdString();
+}
 
 // How Qt's platform plugins begin their message when the connection
 // broke: xcb's check before it reads events and Xlib's I/O error handler,
@@ -61,6 +80,7 @@ DisplayLoss::DisplayLoss(Messages &messages, std::function<void(const std::strin
     , m_onLost(std::move(onLost))
     , m_why(displayName(QGuiApplication::platformName(), environment("DISPLAY"), environment("WAYLAND_DISPLAY"))
             + " went away")
+    , m_said(lossSaid(QGuiApplication::platformName(), environment("DISPLAY"), environment("WAYLAND_DISPLAY")))
     , m_shared(std::make_shared<Shared>())
 {
     m_shared->owner = this;
@@ -117,7 +137,7 @@ void DisplayLoss::heard(const std::shared_ptr<Shared> &shared, const QString &me
     if (!owner)
         return;
     if (!std::exchange(shared->said, true))
-        owner->m_messages.writeLine(owner->m_why + "; the game ends");
+        owner->m_messages.writeLine(owner->m_said);
     if (std::this_thread::get_id() == shared->loopThread) {
         // The loop's thread cannot be gone while it is here.
         lock.unlock();

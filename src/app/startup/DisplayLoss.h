@@ -71,6 +71,7 @@ private:
     Messages &m_messages;
     std::function<void(const std::string &)> m_onLost;
     std::string m_why; // "the X display :1 went away"
+    std::string m_said; // the line said, in the player's language
     std::shared_ptr<Shared> m_shared;
     QObject m_receiver; // where a call to end() is queued
     bool m_ending = false;

@@ -3,6 +3,7 @@
 
 #include "app/startup/Messages.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <atomic>
 #include <cerrno>
@@ -91,11 +92,11 @@ std::string EndSignals::describe(int signal)
 {
     switch (signal) {
     case SIGINT:
-        return "ended by SIGINT (Ctrl+C)";
+        return QT_TRANSLATE_NOOP("EndSignals", "ended by SIGINT (Ctrl+C)");
     case SIGTERM:
-        return "ended by SIGTERM (asked to end, as at logout)";
+        return QT_TRANSLATE_NOOP("EndSignals", "ended by SIGTERM (asked to end, as at logout)");
     case SIGHUP:
-        return "ended by SIGHUP (its terminal or session closed)";
+        return QT_TRANSLATE_NOOP("EndSignals", "ended by SIGHUP (its terminal or session closed)");
     default:
         return "ended by signal " + std::to_string(signal);
     }
@@ -125,7 +126,9 @@ void EndSignals::take()
 void EndSignals::say(int signal)
 {
     m_said = true;
-    m_messages.writeLine(describe(signal));
+    // Said in the player's language; a recording notes describe()'s
+    // English words.
+    m_messages.writeLine(QCoreApplication::translate("EndSignals", describe(signal).c_str()).toStdString());
 }
 
 void EndSignals::finishBySignal()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup/GuardedApplication.h"
 
+#include "display/core/Spoken.h"
+
 #include <QEvent>
 #include <QMetaEnum>
 #include <QWidget>
@@ -31,18 +33,21 @@ std::string GuardedApplication::describe(int type, const QObject *receiver, cons
 {
     const char *name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
     const std::string event = name ? name : "type " + std::to_string(type);
-    std::string target = "an object";
+    QString target = QCoreApplication::translate("GuardedApplication", "an object");
     if (receiver) {
         const QString objectName = receiver->objectName();
-        target = "a " + std::string(receiver->metaObject()->className());
-        if (!objectName.isEmpty())
-            target += " named " + objectName.toStdString();
+        const QString className = QString::fromLatin1(receiver->metaObject()->className());
+        target = objectName.isEmpty()
+            ? QCoreApplication::translate("GuardedApplication", "a %1").arg(className)
+            : QCoreApplication::translate("GuardedApplication", "a %1 named %2").arg(className, objectName);
         // The game's windows say which one they are by their caption.
         const auto *widget = qobject_cast<const QWidget *>(receiver);
         if (widget && !widget->window()->windowTitle().isEmpty())
-            target += " in the window \"" + widget->window()->windowTitle().toStdString() + "\"";
+            target = QCoreApplication::translate("GuardedApplication", "%1 in the window \"%2\"")
+                         .arg(target, widget->window()->windowTitle());
     }
-    return "the " + event + " event of " + target + " failed: " + error;
+    return display::spoken(QCoreApplication::translate("GuardedApplication", "the %1 event of %2 failed: %3"), event,
+                           target, error);
 }
 
 void GuardedApplication::fail(const std::string &line)

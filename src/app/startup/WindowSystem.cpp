@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/startup/WindowSystem.h"
 
+#include "display/core/Spoken.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -15,7 +17,11 @@ namespace app {
 
 namespace {
 
-constexpr const char *CannotOpen = "cannot open a window: ";
+// "cannot open a window: WHY"
+std::string cannotOpen(const std::string &why)
+{
+    return display::spoken(QCoreApplication::translate("WindowSystem", "cannot open a window: %1"), why);
+}
 
 std::string environment(const char *name)
 {
@@ -71,39 +77,58 @@ std::string joined(const std::vector<std::string> &names)
 
 std::string unknownPlatform(const std::string &name, const std::vector<std::string> &known)
 {
-    std::string line = std::string(CannotOpen) + "no window system called \"" + name + "\" (QT_QPA_PLATFORM="
-        + environment("QT_QPA_PLATFORM") + "); unset QT_QPA_PLATFORM";
-    if (!known.empty())
-        line += " or set it to one of " + joined(known);
-    return line;
+    if (known.empty()) {
+        return cannotOpen(display::spoken(
+            QCoreApplication::translate("WindowSystem",
+                                        "no window system called \"%1\" (QT_QPA_PLATFORM=%2); unset QT_QPA_PLATFORM"),
+            name, environment("QT_QPA_PLATFORM")));
+    }
+    return cannotOpen(
+        display::spoken(QCoreApplication::translate("WindowSystem",
+                                                    "no window system called \"%1\" (QT_QPA_PLATFORM=%2); "
+                                                    "unset QT_QPA_PLATFORM or set it to one of %3"),
+                        name, environment("QT_QPA_PLATFORM"), joined(known)));
 }
 
 std::string noXServer(const std::string &display, const std::string &wayland)
 {
     if (display.empty() && !wayland.empty()) {
-        return std::string(CannotOpen) + "no Wayland compositor answers on " + wayland
-            + " (WAYLAND_DISPLAY) and DISPLAY is unset; start it from a desktop session";
+        return cannotOpen(
+            display::spoken(QCoreApplication::translate("WindowSystem",
+                                                        "no Wayland compositor answers on %1 (WAYLAND_DISPLAY) and "
+                                                        "DISPLAY is unset; start it from a desktop session"),
+                            wayland));
     }
     if (display.empty())
-        return std::string(CannotOpen) + "no X display (DISPLAY is unset); start it from a desktop session";
-    return std::string(CannotOpen) + "no X server answers on display " + display
-        + " (DISPLAY); start one there or set DISPLAY to a display that runs";
+        return cannotOpen(display::spoken(QCoreApplication::translate(
+            "WindowSystem", "no X display (DISPLAY is unset); start it from a desktop session")));
+    return cannotOpen(
+        display::spoken(QCoreApplication::translate("WindowSystem",
+                                                    "no X server answers on display %1 (DISPLAY); start one "
+                                                    "there or set DISPLAY to a display that runs"),
+                        display));
 }
 
 std::string noCompositor(const std::string &wayland)
 {
-    return std::string(CannotOpen) + "no Wayland compositor answers (WAYLAND_DISPLAY=" + wayland
-        + "); start one or set WAYLAND_DISPLAY to one that runs";
+    return cannotOpen(
+        display::spoken(QCoreApplication::translate("WindowSystem",
+                                                    "no Wayland compositor answers (WAYLAND_DISPLAY=%1); start "
+                                                    "one or set WAYLAND_DISPLAY to one that runs"),
+                        wayland));
 }
 
 std::string didNotStart(const std::string &platform, const std::string &why)
 {
-    std::string line = std::string(CannotOpen) + "the window system "
-        + (platform.empty() ? std::string("of this desktop") : "\"" + platform + "\" (QT_QPA_PLATFORM)")
-        + " did not start";
+    std::string line = platform.empty()
+        ? display::spoken(
+            QCoreApplication::translate("WindowSystem", "the window system of this desktop did not start"))
+        : display::spoken(
+            QCoreApplication::translate("WindowSystem", "the window system \"%1\" (QT_QPA_PLATFORM) did not start"),
+            platform);
     if (!why.empty())
         line += " (" + why + ")";
-    return line;
+    return cannotOpen(line);
 }
 
 } // namespace
@@ -114,8 +139,8 @@ std::optional<std::string> WindowSystem::missingDisplay()
         return std::nullopt;
     if (!environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty())
         return std::nullopt;
-    return std::string(CannotOpen)
-        + "no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session";
+    return cannotOpen(display::spoken(QCoreApplication::translate(
+        "WindowSystem", "no display (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session")));
 }
 
 std::vector<std::string> WindowSystem::available()

@@ -4,6 +4,7 @@
 #include "display/access/AccessibleEntries.h"
 #include "display/access/EntryAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ EntryListAccessible::~EntryListAccessible()
 QString EntryListAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return QStringLiteral("Menu");
+        return QCoreApplication::translate("EntryList", "Menu");
     return QAccessibleWidget::text(t);
 }
 

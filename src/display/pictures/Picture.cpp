@@ -2,7 +2,9 @@
 #include "display/pictures/Picture.h"
 
 #include "display/core/DisplayError.h"
+#include "display/core/Spoken.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
@@ -92,7 +94,8 @@ QImage Picture::decodeResource(const std::string &path)
     const QImage image = reader.read();
     // Said by whoever catches it, once.
     if (image.isNull())
-        throw PictureError("cannot load picture " + path + ": " + reader.errorString().toStdString());
+        throw PictureError(
+            spoken(QCoreApplication::translate("Picture", "cannot load picture %1: %2"), path, reader.errorString()));
     return image;
 }
 

@@ -2,7 +2,10 @@
 #include "display/windows/EventDoor.h"
 
 #include "display/core/DisplayError.h"
+#include "display/core/Spoken.h"
 #include "display/windows/ProgramEnd.h"
+
+#include <QCoreApplication>
 
 namespace display {
 
@@ -26,10 +29,11 @@ void EventDoor::fail(const std::string &window, const EventName &name, const cha
     if (m_failed)
         return;
     m_failed = true;
-    std::string line = "the " + std::string(name.event) + " event of ";
-    if (!name.source.empty())
-        line += name.source + " in ";
-    line += window + " failed: " + error;
+    const std::string line = name.source.empty()
+        ? spoken(QCoreApplication::translate("EventDoor", "the %1 event of %2 failed: %3"), std::string(name.event),
+                 window, std::string(error))
+        : spoken(QCoreApplication::translate("EventDoor", "the %1 event of %2 in %3 failed: %4"),
+                 std::string(name.event), name.source, window, std::string(error));
     if (m_failureSink)
         m_failureSink(line);
     else

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/access/EntryAccessible.h"
 
-#include "display/access/AccessibleEntries.h"
+#include "display/core/AccessibleEntries.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/access/EntryListAccessible.h"
 
-#include "display/access/AccessibleEntries.h"
+#include "display/core/AccessibleEntries.h"
 #include "display/access/EntryAccessible.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/controls/EntryList.h"
 
-#include "display/access/AccessibleSource.h"
-#include "display/access/EntryListAccessible.h"
+#include "display/core/DescribedWidget.h"
 #include "display/core/DisplayError.h"
 #include "display/windows/Form.h"
 
@@ -16,7 +15,7 @@ namespace display {
 // The list's place in the window: a widget that paints nothing and lets
 // clicks through, there only so that the list has a place among the
 // window's controls when an assistive technology reads them.
-class EntryListWidget : public QWidget, public AccessibleSource
+class EntryListWidget : public QWidget, public DescribedWidget
 {
 public:
     EntryListWidget(const EntryList &list, QWidget *parent)
@@ -27,11 +26,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    QAccessibleInterface *makeAccessibleInterface() override
-    {
-        // Qt's accessibility cache owns it and deletes it with the widget.
-        return std::make_unique<EntryListAccessible>(*this, m_list).release();
-    }
+    AccessibleKind accessibleKind() const override { return std::cref<AccessibleEntries>(m_list); }
 
     // The current entry takes the focus, which is what a screen reader
     // announces; it is the only one selected.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "display/access/AccessibleEntries.h"
+#include "display/core/AccessibleEntries.h"
 
 #include <QRect>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/controls/PictureBox.h"
 
-#include "display/access/AccessibleSource.h"
+#include "display/core/DescribedWidget.h"
 #include "display/core/DisplayError.h"
 #include "display/core/KeyCodes.h"
 #include "display/core/Units.h"
@@ -10,7 +10,6 @@
 #include "display/windows/Form.h"
 #include "display/windows/Platform.h"
 
-#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,7 +24,7 @@ namespace display {
 // go while one of the widget's own events is under way (a failed handler
 // ends the game), so the widget outlives it a little: the surface lets go
 // of it, and it is deleted later, hidden and passing nothing on.
-class PictureBoxWidget : public QWidget, public AccessibleSource
+class PictureBoxWidget : public QWidget, public DescribedWidget
 {
 public:
     PictureBoxWidget(PictureBox &box, QWidget *parent)
@@ -38,15 +37,12 @@ public:
         setAttribute(Qt::WA_StaticContents);
     }
 
-    // Named as the game names it for a screen reader; without a name Qt's
-    // own interface is as good.
-    QAccessibleInterface *makeAccessibleInterface() override
+    // Named as the game names it for a screen reader.
+    AccessibleKind accessibleKind() const override
     {
-        if (!m_box || m_box->m_accessibleName.empty())
-            return nullptr;
-        // Handed straight to Qt's accessibility cache, which deletes it with
-        // the widget (its destructor is Qt's alone to call).
-        return new QAccessibleWidget(this, QAccessible::Graphic, QString::fromStdString(m_box->m_accessibleName));
+        if (!m_box)
+            return std::monostate{};
+        return AccessiblePicture{m_box->m_accessibleName};
     }
 
     void letGo()

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "display/windows/Form.h"
 
-#include "display/access/AccessibleSource.h"
-#include "display/access/FormAccessible.h"
+#include "display/core/DescribedWidget.h"
 #include "display/core/KeyCodes.h"
 #include "display/core/Units.h"
 #include "display/pictures/Picture.h"
@@ -26,7 +25,7 @@
 namespace display {
 
 // The Qt window behind a loaded Form. It only passes events on.
-class FormWidget : public QWidget, public AccessibleSource
+class FormWidget : public QWidget, public DescribedWidget
 {
 public:
     explicit FormWidget(Form &form)
@@ -41,11 +40,7 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
-    QAccessibleInterface *makeAccessibleInterface() override
-    {
-        // Qt's accessibility cache owns it and deletes it with the widget.
-        return std::make_unique<FormAccessible>(*this).release();
-    }
+    AccessibleKind accessibleKind() const override { return AccessibleWindow{}; }
 
     // A window out of the way shows nothing, so it gives up its pixels (as
     // much memory as its picture on the screen) until it shows something

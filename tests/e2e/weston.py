@@ -63,7 +63,9 @@ class Compositor(child.Server):
         part of the output, below the panel: a window that comes before the
         panel is placed in the whole output instead, at another place,
         where the play window made larger can reach past the output's
-        edge."""
+        edge. weston does not seed its random numbers, so on a ready
+        desktop the place is the same in every run (the fit test checks
+        that the larger window still fits there before it resizes)."""
         self._alive()
         graph = self._scene_graph() or ""
         return "panel for output" in graph and "background for output" in graph

@@ -16,9 +16,9 @@ import sys
 
 import fit
 from game import MENU
-from sway import Sway, client_size
+from sway import OUTPUT, Sway, _client_rect, client_size
 from verdict import log_on_failure, verdict
-from waiting import check, check_exit
+from waiting import Failure, check, check_exit
 
 
 def resize(sway, play, size):
@@ -35,12 +35,20 @@ def resize(sway, play, size):
 def check_fit(sway, play_id, what):
     """fit.check_fit() on grim's picture of the play window's client area;
     ScaleWidth x ScaleHeight there."""
+    shown = ["no play window"]
+
     def take():
         for view in sway.views():
             if view["id"] == play_id:
+                shown[0] = "the client area %d x %d at (%d, %d)" % (client_size(view) + _client_rect(view)[:2])
                 return sway.screenshot(view)
+        shown[0] = "no play window"
         return None
-    shot, _ = fit.check_fit("sway", sway.wait, take, what)
+    try:
+        shot, _ = fit.check_fit("sway", sway.wait, take, what)
+    except Failure as failure:
+        # grim sees only the output: a window reaching past it gives no picture.
+        raise Failure("%s; at the last look sway showed %s on the %d x %d output" % ((failure, shown[0]) + OUTPUT))
     return fit.scale_size(shot)
 
 

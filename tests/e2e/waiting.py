@@ -62,13 +62,29 @@ def wait_for(what, condition, timeout=PATIENCE, interval=0.02, alive=()):
         time.sleep(interval)
 
 
+def threads_of(process):
+    """Each thread of the process by name, with the kernel call it waits
+    in: where a program that does not end is stuck (two threads in
+    futex waits are waiting for each other)."""
+    tasks = "/proc/%d/task" % process.pid
+    try:
+        found = []
+        for task in sorted(os.listdir(tasks), key=int):
+            with open(os.path.join(tasks, task, "comm")) as comm, open(os.path.join(tasks, task, "wchan")) as wchan:
+                found.append("%s (%s)" % (comm.read().strip(), wchan.read().strip() or "running"))
+        return ", ".join(found)
+    except OSError as error:
+        return "unknown (%s)" % error
+
+
 def check_exit(process, after, status=0, timeout=PATIENCE):
     """Waits for the process to end, as it must `after` something (e.g.
     "Enter on Quit"), and fails unless it ends with `status`."""
     try:
         ended = process.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
-        raise Failure("%s is still running %g s after %s" % (name_of(process), timeout, after))
+        raise Failure("%s is still running %g s after %s; its threads wait in: %s"
+                      % (name_of(process), timeout, after, threads_of(process)))
     check(ended == status, "%s ended with status %d after %s, not %d" % (name_of(process), ended, after, status))
 
 

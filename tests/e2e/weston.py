@@ -23,6 +23,7 @@ from verdict import log_on_failure, verdict
 from waiting import check, require, wait_for
 
 SOCKET = "hopsel-e2e"
+OUTPUT = (1024, 768)
 VIEW = re.compile(r"top-level window '(.*)' of .*\n\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
 
 
@@ -51,10 +52,23 @@ class Compositor(child.Server):
         # --debug lets weston-debug and weston-screenshooter ask what is shown.
         self.start_server(
             ["weston", "--backend=headless-backend.so", "--socket=" + SOCKET, "--use-pixman",
-             "--width=1024", "--height=768", "--idle-time=0", "--config=" + config, "--debug"],
+             "--width=%d" % OUTPUT[0], "--height=%d" % OUTPUT[1], "--idle-time=0", "--config=" + config,
+             "--debug"],
             env=self.env)
-        wait_for("weston to show its desktop", lambda: self._alive() and self.scene() is not None,
-                 timeout=30)
+        wait_for("weston's shell to put up its panel and background", self._desktop_ready)
+
+    def _desktop_ready(self):
+        """True once weston's shell shows its panel and background. weston
+        puts each new window at a place drawn at random inside the free
+        part of the output, below the panel: a window that comes before the
+        panel is placed in the whole output instead, at another place,
+        where the play window made larger can reach past the output's
+        edge. weston does not seed its random numbers, so on a ready
+        desktop the place is the same in every run (the fit test checks
+        that the larger window still fits there before it resizes)."""
+        self._alive()
+        graph = self._scene_graph() or ""
+        return "panel for output" in graph and "background for output" in graph
 
     def _alive(self):
         check(self.server.poll() is None, "weston ended: %s" % self.log_tail())
@@ -86,7 +100,10 @@ class Compositor(child.Server):
     def _shoot(self, folder):
         """Has weston write a picture of its output into the folder; the
         picture's path, None when it wrote none."""
-        subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, timeout=20, capture_output=True)
+        try:
+            subprocess.run(["weston-screenshooter"], env=self.env, cwd=folder, timeout=20, capture_output=True)
+        except subprocess.TimeoutExpired:
+            return None
         new = [f for f in os.listdir(folder) if f.startswith("wayland-screenshot") and f.endswith(".png")]
         return os.path.join(folder, new[0]) if new else None
 

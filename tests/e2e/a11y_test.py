@@ -48,6 +48,11 @@ class AccessibilityBus(SessionBus):
         super().open()
         self.launcher = self.desktop.start([LAUNCHER, "--launch-immediately"], env=self.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A call to org.a11y.Bus while no one owns the name makes the bus
+        # start the launcher of the system's service file, and ours, finding
+        # it there, ends: wait for ours to own the name before calling it.
+        self.desktop.wait("the bus launcher to own org.a11y.Bus", lambda: self.has_owner("org.a11y.Bus"),
+                          watching=self.launcher)
         self.desktop.wait("the accessibility bus", lambda: self.gdbus("org.a11y.Bus.GetAddress"),
                           watching=self.launcher)
         # As a screen reader says it is there; Qt's bridge starts on it.

@@ -59,6 +59,12 @@ class SessionBus(child.Service):
                               env=self.env, capture_output=True, text=True, timeout=20)
         return done.stdout if done.returncode == 0 else None
 
+    def has_owner(self, name):
+        """Whether someone owns `name` on the bus; asking the bus itself
+        starts no service."""
+        return self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                         name) == "(true,)\n"
+
     def connections_of(self, pid):
         """How many connections the process `pid` has open on the bus."""
         def bus(method, *arguments):

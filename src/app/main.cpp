@@ -36,6 +36,7 @@
 #include "app/startup/FailureRoute.h"
 #include "app/startup/GuardedApplication.h"
 #include "app/startup/Messages.h"
+#include "app/startup/ProcessExit.h"
 #include "app/startup/StdioStream.h"
 #include "app/startup/WindowSystem.h"
 #include "display/pads/GamePad.h"
@@ -265,5 +266,5 @@ int main(int argc, char *argv[])
                                                  : runPlayBack(app, messages, endSignals, chosen.playBack);
     // After a signal the program ends by it, here, with all it had to do done.
     endSignals.finishBySignal();
-    return status;
+    app::exitWithoutTeardown(status);
 }

@@ -16,6 +16,7 @@
 // Each other line is answered with "done" once handled; what the compositor
 // then shows is for the test to see. The exit status is the game's own.
 #include "app/game/Game.h"
+#include "app/startup/ProcessExit.h"
 #include "display/windows/Platform.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -133,5 +134,6 @@ int main(int argc, char *argv[])
                 std::cout << runLine(line, window) << std::endl;
         }
     });
-    return QApplication::exec();
+    // The game's own end, as hopsel ends.
+    app::exitWithoutTeardown(QApplication::exec());
 }

@@ -39,6 +39,7 @@
 #include "app/startup/ProcessExit.h"
 #include "app/startup/StdioStream.h"
 #include "app/startup/WindowSystem.h"
+#include "display/core/Spoken.h"
 #include "display/pads/GamePad.h"
 #include "display/windows/Platform.h"
 #include "menu/Window.h"
@@ -65,9 +66,7 @@ std::string said(const char *text)
 
 std::string cannotRead(const std::string &name, const std::string &why)
 {
-    return QCoreApplication::translate("main", "cannot read the recording %1: %2")
-        .arg(QString::fromStdString(name), QString::fromStdString(why))
-        .toStdString();
+    return display::spoken(QCoreApplication::translate("main", "cannot read the recording %1: %2"), name, why);
 }
 
 int runGame(app::GuardedApplication &app, app::Messages &messages, app::EndSignals &endSignals, const QString &recordTo)
@@ -193,10 +192,8 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, app::EndS
         return 1;
     }
     if (check.commands == 0) {
-        messages.writeLine(
-            QCoreApplication::translate("main", "cannot play back %1: it holds no command of a recording")
-                .arg(QString::fromStdString(name))
-                .toStdString());
+        messages.writeLine(display::spoken(
+            QCoreApplication::translate("main", "cannot play back %1: it holds no command of a recording"), name));
         return 1;
     }
     std::ifstream played(path.toStdString());

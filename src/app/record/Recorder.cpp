@@ -155,22 +155,25 @@ void Recorder::finish()
     writeRun();
     if (m_game.platform().programEnd().ended() && m_held) {
         // The held line ended the game: the state is the one before it.
-        write("# " + m_stateBeforeHeld);
-        write(replay::Command::state().line());
+        writeClosingState(m_stateBeforeHeld);
         write(*m_held);
     } else if (m_game.platform().programEnd().ended()) {
         // An error left one of the game's handlers; the replay says so.
-        write("# ended");
-        write(replay::Command::state().line());
+        writeClosingState("ended");
     } else {
         if (m_held)
             write(*m_held);
-        write("# " + stateNow());
-        write(replay::Command::state().line());
+        writeClosingState(stateNow());
     }
     m_held.reset();
     m_finished = true;
     flush();
+}
+
+void Recorder::writeClosingState(const std::string &stateComment)
+{
+    write("# " + stateComment);
+    write(replay::Command::state().line());
 }
 
 void Recorder::note(const std::string &comment)
@@ -185,14 +188,11 @@ void Recorder::finishLost(const std::string &why, bool stateKnown)
 {
     if (m_finished)
         return;
-    // A held line's event came before the break: it belongs to what was
-    // recorded.
-    nextEvent();
-    write("# " + why);
-    if (stateKnown) {
-        write("# " + stateNow());
-        write(replay::Command::state().line());
-    }
+    // note() settles a held line first: its event came before the break
+    // and belongs to what was recorded.
+    note(why);
+    if (stateKnown)
+        writeClosingState(stateNow());
     m_finished = true;
     flush();
 }

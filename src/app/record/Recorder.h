@@ -85,6 +85,9 @@ private:
     void holdMenuLine(std::string line);
     void releaseHeld();
     void writeRun();
+    // The last state as a comment, then the `state` command whose replay
+    // prints it.
+    void writeClosingState(const std::string &stateComment);
     void write(const std::string &line);
     void flush();
     std::string stateNow();

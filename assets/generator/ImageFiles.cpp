@@ -207,9 +207,10 @@ QByteArray encodeIndexed8Bmp(const QImage &image)
     const std::uint32_t offset = 14 + 40 + 256 * 4;
     ByteWriter out;
     writeBitmapFileHeader(out, offset + dataSize, offset);
-    writeInfoHeader(out, pic.width, pic.height, 8, 0, dataSize, 256);
+    // Top-down (a negative height): the rows in a QImage's order.
+    writeInfoHeader(out, pic.width, -pic.height, 8, 0, dataSize, 256);
     writePalette(out, pic.palette);
-    for (int y = pic.height - 1; y >= 0; --y) {
+    for (int y = 0; y < pic.height; ++y) {
         QByteArray row(rowBytes, '\0');
         std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
                     row.data());

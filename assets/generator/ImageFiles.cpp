@@ -267,8 +267,9 @@ QByteArray encodeIconBmp(const QImage &source)
     const std::uint32_t offset = 14 + 108;
     ByteWriter out;
     writeBitmapFileHeader(out, offset + dataSize, offset);
-    writeAlphaInfoHeader(out, image.width(), image.height(), dataSize);
-    for (int y = image.height() - 1; y >= 0; --y)
+    // Top-down (a negative height): the rows in a QImage's order.
+    writeAlphaInfoHeader(out, image.width(), -image.height(), dataSize);
+    for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             out.u32(qAlpha(p) != 0 ? p | 0xff000000u : 0u); // B, G, R, A

@@ -32,7 +32,8 @@ QByteArray encodePng(const QImage &image);
 
 // An icon picture as a 32-bit bitmap with an alpha channel, of at most 16
 // opaque colours: a pixel whose alpha is 0 is transparent (and black), every
-// other pixel opaque, as an icon's mask has it.
+// other pixel opaque, as an icon's mask has it. Its rows are top-down, so
+// stored uncompressed the game shows it where it lies.
 QByteArray encodeIconBmp(const QImage &image);
 
 } // namespace assetgen

@@ -77,10 +77,18 @@ TEST_P(EmbeddedPicture, ReadsAsQtsReaderReadsIt)
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
                          casenames::byName);
 
-// The menu's pictures are shown where they lie among the program's pages:
-// the picture a window holds is no copy, so it costs no memory of its own.
+// The pictures read before the menu first shows lie among the program's
+// pages as they are shown: nothing is decoded, and the picture a window
+// holds is no copy, so it costs no memory of its own.
 TEST(StoredFormats, TheMenusPicturesAreShownWhereTheyLie)
 {
+    for (const char *path : {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop, assets::MenuCursor}) {
+        const QResource stored(path);
+        const QImage decoded = display::Picture::decodeResource(path);
+        EXPECT_EQ(decoded.constBits(), stored.data() + (stored.size() - decoded.sizeInBytes())) << path;
+    }
+    // The window keeps the 8-bit pictures as they are; the icon goes to
+    // the window system, which takes a copy anyway.
     for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
         const QResource stored(path);
         const display::Picture picture = display::Picture::fromResource(path);

@@ -77,9 +77,10 @@ std::vector<AssetFile> renderAssetFiles()
     std::vector<AssetFile> files;
     files.push_back({inAssets(assets::ProgramIcon32), encodeIconBmp(drawIcon(32))});
     files.push_back({inAssets(assets::ProgramIcon16), encodeIconBmp(drawIcon(16))});
-    // Read at start-up, before the menu shows: plain rows decode fastest.
+    // Read at start-up, before the menu shows: plain top-down rows, which
+    // the game shows where they lie among its resources.
     files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop(EnglishBackdrop))});
-    files.push_back({inAssets(assets::MenuCursor), encodeRle8Bmp(drawCursor())});
+    files.push_back({inAssets(assets::MenuCursor), encodeIndexed8Bmp(drawCursor())});
     // Read when play opens, while the menu's window is still kept: decoded
     // as 8-bit indices, it never takes a 32-bit copy's memory.
     files.push_back({inAssets(assets::PlayBackground), encodeRle8Bmp(drawBackground())});

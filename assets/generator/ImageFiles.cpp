@@ -207,9 +207,10 @@ QByteArray encodeIndexed8Bmp(const QImage &image)
     const std::uint32_t offset = 14 + 40 + 256 * 4;
     ByteWriter out;
     writeBitmapFileHeader(out, offset + dataSize, offset);
-    writeInfoHeader(out, pic.width, pic.height, 8, 0, dataSize, 256);
+    // Top-down (a negative height): the rows in a QImage's order.
+    writeInfoHeader(out, pic.width, -pic.height, 8, 0, dataSize, 256);
     writePalette(out, pic.palette);
-    for (int y = pic.height - 1; y >= 0; --y) {
+    for (int y = 0; y < pic.height; ++y) {
         QByteArray row(rowBytes, '\0');
         std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
                     row.data());
@@ -266,8 +267,9 @@ QByteArray encodeIconBmp(const QImage &source)
     const std::uint32_t offset = 14 + 108;
     ByteWriter out;
     writeBitmapFileHeader(out, offset + dataSize, offset);
-    writeAlphaInfoHeader(out, image.width(), image.height(), dataSize);
-    for (int y = image.height() - 1; y >= 0; --y)
+    // Top-down (a negative height): the rows in a QImage's order.
+    writeAlphaInfoHeader(out, image.width(), -image.height(), dataSize);
+    for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             out.u32(qAlpha(p) != 0 ? p | 0xff000000u : 0u); // B, G, R, A

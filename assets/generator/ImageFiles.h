@@ -17,9 +17,10 @@ namespace assetgen {
 QByteArray encodeRle8Bmp(const QImage &image);
 
 // An 8-bit uncompressed bitmap with a 256-entry palette made from the
-// picture's own colours. The picture must use at most 256. Larger than the
-// run-length encoded form, but Qt reads it a row at a time instead of a
-// byte at a time, several times faster.
+// picture's own colours, its rows top-down. The picture must use at most
+// 256. Larger than the run-length encoded form, but stored uncompressed
+// among the resources the game shows it where it lies, with nothing
+// decoded (display::Picture).
 QByteArray encodeIndexed8Bmp(const QImage &image);
 
 // A 24-bit uncompressed bitmap.
@@ -31,7 +32,8 @@ QByteArray encodePng(const QImage &image);
 
 // An icon picture as a 32-bit bitmap with an alpha channel, of at most 16
 // opaque colours: a pixel whose alpha is 0 is transparent (and black), every
-// other pixel opaque, as an icon's mask has it.
+// other pixel opaque, as an icon's mask has it. Its rows are top-down, so
+// stored uncompressed the game shows it where it lies.
 QByteArray encodeIconBmp(const QImage &image);
 
 } // namespace assetgen

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLocale>
+#include <QResource>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,19 +59,56 @@ TEST_P(EmbeddedPicture, IsEmbeddedAndDecodesAtItsSize)
     EXPECT_EQ(QSize(picture.width(), picture.height()), c.size);
 }
 
+// However the game reads a picture, in place or through Qt's reader, it
+// gets what Qt's reader makes of the file: the same format, colour table,
+// pixels and resolution.
+TEST_P(EmbeddedPicture, ReadsAsQtsReaderReadsIt)
+{
+    const QImage read = QImageReader(GetParam().path).read();
+    const QImage decoded = display::Picture::decodeResource(GetParam().path);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(decoded.format(), read.format());
+    EXPECT_EQ(decoded.colorTable(), read.colorTable());
+    EXPECT_TRUE(decoded == read) << "the pixels differ";
+    EXPECT_EQ(decoded.dotsPerMeterX(), read.dotsPerMeterX());
+    EXPECT_EQ(decoded.dotsPerMeterY(), read.dotsPerMeterY());
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
                          casenames::byName);
 
+// The pictures read before the menu first shows lie among the program's
+// pages as they are shown: nothing is decoded, and the picture a window
+// holds is no copy, so it costs no memory of its own.
+TEST(StoredFormats, TheMenusPicturesAreShownWhereTheyLie)
+{
+    for (const char *path : {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop, assets::MenuCursor}) {
+        const QResource stored(path);
+        const QImage decoded = display::Picture::decodeResource(path);
+        EXPECT_EQ(decoded.constBits(), stored.data() + (stored.size() - decoded.sizeInBytes())) << path;
+    }
+    // The window keeps the 8-bit pictures as they are; the icon goes to
+    // the window system, which takes a copy anyway.
+    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
+        const QResource stored(path);
+        const display::Picture picture = display::Picture::fromResource(path);
+        const uchar *pixels = picture.image().constBits();
+        EXPECT_GE(pixels, stored.data()) << path;
+        EXPECT_LT(pixels, stored.data() + stored.size()) << path;
+    }
+}
+
 TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
 {
-    // The backdrop, read before the menu first shows, is stored plain: Qt
-    // reads a run-length encoded bitmap a byte at a time.
-    const pixelstats::BitmapHeader backdrop = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::MenuBackdrop));
-    EXPECT_EQ(backdrop.bitsPerPixel, 8);
-    EXPECT_EQ(backdrop.compression, 0);
-    const pixelstats::BitmapHeader cursor = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::MenuCursor));
-    EXPECT_EQ(cursor.bitsPerPixel, 8);
-    EXPECT_EQ(cursor.compression, 1);
+    // The backdrop and the cursor, read before the menu first shows, are
+    // stored plain and top-down: shown where they lie, nothing decoded.
+    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
+        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
+        EXPECT_EQ(header.bitsPerPixel, 8) << path;
+        EXPECT_EQ(header.compression, 0) << path;
+        EXPECT_TRUE(header.topDown) << path;
+        EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::NoCompression) << path;
+    }
     const pixelstats::BitmapHeader strip = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::PlayStrip));
     EXPECT_EQ(strip.bitsPerPixel, 24);
     EXPECT_EQ(strip.compression, 0);

@@ -78,13 +78,15 @@ struct BitmapHeader
 {
     int bitsPerPixel = 0;
     int compression = -1; // 0 none, 1 RLE8, 3 channel masks
+    bool topDown = false; // rows stored from the top (a negative height)
 };
 
 inline BitmapHeader bitmapHeader(const QByteArray &bytes)
 {
     if (bytes.size() < 54 || !bytes.startsWith("BM"))
         return {};
-    return {static_cast<int>(littleEndian(bytes, 28, 2)), static_cast<int>(littleEndian(bytes, 30, 4))};
+    return {static_cast<int>(littleEndian(bytes, 28, 2)), static_cast<int>(littleEndian(bytes, 30, 4)),
+            static_cast<std::int32_t>(littleEndian(bytes, 22, 4)) < 0};
 }
 
 } // namespace pixelstats

@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
+#include <QResource>
+#include <QtEndian>
 
+#include <limits>
 #include <unordered_map>
 
 namespace display {
@@ -69,6 +72,108 @@ QImage leastMemory(const QImage &image)
     return indexed.isNull() ? rgb : indexed;
 }
 
+// The fields of a bitmap's headers that say how its pixels lie.
+struct BitmapLayout
+{
+    qint64 pixelsAt = 0;
+    qint64 infoSize = 0;
+    qint32 width = 0;
+    qint32 height = 0; // negative: the rows go from the top
+    int bitsPerPixel = 0;
+    quint32 compression = 0;
+};
+
+constexpr qint64 InfoAt = 14;
+constexpr qint64 PlainInfoSize = 40;   // BITMAPINFOHEADER
+constexpr qint64 MaskedInfoSize = 108; // BITMAPV4HEADER, with channel masks
+constexpr quint32 Uncompressed = 0;
+constexpr quint32 ChannelMasks = 3;
+
+quint32 u32(const uchar *at)
+{
+    return qFromLittleEndian<quint32>(at);
+}
+
+// The image over the bitmap's pixels when they lie as a QImage of
+// `format` with rows of `stride` bytes: top-down, after the headers and
+// within the bytes; a null image otherwise.
+QImage viewOf(const uchar *bytes, qint64 size, const BitmapLayout &layout, QImage::Format format, qint64 stride,
+              qint64 headersEnd)
+{
+    if (layout.width <= 0 || layout.height >= 0 || layout.height == std::numeric_limits<qint32>::min())
+        return {};
+    if (headersEnd > layout.pixelsAt || layout.pixelsAt + stride * -qint64(layout.height) > size)
+        return {};
+    QImage image(bytes + layout.pixelsAt, layout.width, -layout.height, stride, format);
+    image.setDotsPerMeterX(static_cast<int>(u32(bytes + 38)));
+    image.setDotsPerMeterY(static_cast<int>(u32(bytes + 42)));
+    return image;
+}
+
+// 8 bits a pixel, 256 colours: indices, as the menu's backdrop and cursor.
+QImage indexedView(const uchar *bytes, qint64 size, const BitmapLayout &layout)
+{
+    const qint64 paletteAt = InfoAt + PlainInfoSize;
+    const qint64 paletteEnd = paletteAt + MostIndexedColours * 4;
+    if (layout.infoSize != PlainInfoSize || layout.compression != Uncompressed
+        || u32(bytes + 46) != MostIndexedColours)
+        return {};
+    const qint64 stride = (qint64(layout.width) + 3) / 4 * 4;
+    QImage image = viewOf(bytes, size, layout, QImage::Format_Indexed8, stride, paletteEnd);
+    if (image.isNull())
+        return {};
+    QList<QRgb> table(MostIndexedColours);
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const uchar *bgr = bytes + paletteAt + 4 * i;
+        table[i] = qRgb(bgr[2], bgr[1], bgr[0]);
+    }
+    image.setColorTable(table);
+    return image;
+}
+
+// 32 bits a pixel, blue, green, red and alpha in that order: a QImage's
+// ARGB32, as the program icon.
+QImage argbView(const uchar *bytes, qint64 size, const BitmapLayout &layout)
+{
+    constexpr quint32 Masks[] = {0x00ff0000U, 0x0000ff00U, 0x000000ffU, 0xff000000U}; // red, green, blue, alpha
+    if (layout.infoSize != MaskedInfoSize || layout.compression != ChannelMasks)
+        return {};
+    for (int i = 0; i < 4; ++i) {
+        if (u32(bytes + InfoAt + PlainInfoSize + 4 * i) != Masks[i])
+            return {};
+    }
+    return viewOf(bytes, size, layout, QImage::Format_ARGB32, qint64(layout.width) * 4, InfoAt + MaskedInfoSize);
+}
+
+// A bitmap stored uncompressed among the resources whose rows go from the
+// top, as 8-bit indices into 256 colours or as 32-bit ARGB, is already
+// laid out as a QImage: it is shown where it lies in the program's pages,
+// with nothing decoded or copied. Qt's reader would first unpack it, look
+// through the image-format plugins and copy it row by row. A null image
+// when the picture is not such a bitmap.
+QImage inPlace(const QString &name)
+{
+    const QResource resource(name);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const uchar *bytes = resource.data();
+    const qint64 size = resource.size();
+    if (size < InfoAt + PlainInfoSize || bytes[0] != 'B' || bytes[1] != 'M'
+        || qFromLittleEndian<quint16>(bytes + 26) != 1)
+        return {};
+    const BitmapLayout layout{u32(bytes + 10),
+                              u32(bytes + InfoAt),
+                              static_cast<qint32>(u32(bytes + 18)),
+                              static_cast<qint32>(u32(bytes + 22)),
+                              qFromLittleEndian<quint16>(bytes + 28),
+                              u32(bytes + 30)};
+    if (layout.bitsPerPixel == 8)
+        return indexedView(bytes, size, layout);
+    if (layout.bitsPerPixel == 32 && size >= InfoAt + MaskedInfoSize)
+        return argbView(bytes, size, layout);
+    return {};
+}
+
 } // namespace
 
 Picture::Picture(const QImage &image)
@@ -84,6 +189,8 @@ Picture Picture::fromResource(const std::string &path)
 QImage Picture::decodeResource(const std::string &path)
 {
     const QString name = QString::fromStdString(path);
+    if (QImage shown = inPlace(name); !shown.isNull())
+        return shown;
     const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
     QImageReader reader(name, format);
     // Told its format and not to guess, the reader decodes a bitmap or PNG

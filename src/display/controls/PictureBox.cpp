@@ -5,7 +5,6 @@
 #include "display/core/DisplayError.h"
 #include "display/core/KeyCodes.h"
 #include "display/core/Units.h"
-#include "display/pictures/BandedPaint.h"
 #include "display/windows/EventObserver.h"
 #include "display/windows/Form.h"
 #include "display/windows/Platform.h"
@@ -145,7 +144,7 @@ void PictureBox::paintOn(QWidget &screen, const QRect &damaged) noexcept
     m_owner.platform().door().enter(m_owner, {"Paint", m_name}, [&] {
         QPainter painter(&screen);
         const int border = borderWidth();
-        drawInBands(painter, damaged.topLeft(), m_surface.pixels(), damaged.translated(-border, -border));
+        m_surface.show(painter, damaged.topLeft(), damaged.translated(-border, -border));
         if (border > 0)
             paintBorder(painter, screen, border);
     });

@@ -3,8 +3,10 @@
 
 #include "display/core/DisplayError.h"
 #include "display/core/Units.h"
+#include "display/pictures/BandedPaint.h"
 
 #include <QList>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -127,15 +129,25 @@ void copyCorner(const QImage &picture, QImage &target)
         copyRows(picture, QPoint(0, 0), target, both, RasterOp::SrcCopy);
 }
 
-// A buffer as a surface starts: the background colour, with the picture
-// at its top-left corner.
-QImage freshBuffer(QSize size, const Picture &picture, const QColor &backColor)
+// The part of `picture` in a `source` rectangle that reaches beyond it, with
+// the background colour standing in where there is no picture.
+QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QColor &fill)
 {
-    QImage pixels(size, QImage::Format_RGB32);
-    pixels.fill(backColor);
-    copyCorner(picture.image(), pixels);
-    return pixels;
+    const QRect inside = source.intersected(picture.image().rect());
+    QImage part(source.size(), QImage::Format_RGB32);
+    part.fill(fill);
+    if (!inside.isEmpty())
+        copyRows(picture.image(), inside.topLeft(), part, inside.translated(-source.topLeft()), RasterOp::SrcCopy);
+    return part;
 }
+
+// More paintings than this, and a buffer costs less than drawing them all
+// again at every paint.
+constexpr std::size_t MostPaintings = 64;
+
+// The surface is shown in bands of at most this many pixels, small enough
+// to be made on the heap, where each band reuses the last one's memory.
+constexpr int ShownBandPixels = 8192;
 
 } // namespace
 
@@ -151,42 +163,75 @@ void Surface::resize(QSize size)
         // Nothing to draw on; a surface of no size keeps no drawing.
         m_size = QSize(0, 0);
         m_pixels = QImage();
+        m_paintings.clear();
         return;
     }
     if (size == m_size)
         return;
     m_size = size;
-    if (m_pixels.isNull())
-        return; // made at this size when first used
+    if (m_pixels.isNull()) {
+        // What lies beyond the new size is gone, as it would be from a
+        // buffer cut to it.
+        const QRect kept(QPoint(0, 0), size);
+        for (Painting &painting : m_paintings) {
+            const QRect inside = painting.to.intersected(kept);
+            painting.from += inside.topLeft() - painting.to.topLeft();
+            painting.to = inside;
+        }
+        std::erase_if(m_paintings, [](const Painting &painting) { return painting.to.isEmpty(); });
+        return;
+    }
     // A new buffer shows the background as a fresh surface would, with
     // what was drawn so far kept on top of it.
-    QImage grown = freshBuffer(size, m_picture, m_backColor);
+    QImage grown(size, QImage::Format_RGB32);
+    compose(grown, QPoint(0, 0));
     copyCorner(m_pixels, grown);
     m_pixels = grown;
 }
 
+void Surface::compose(QImage &target, QPoint origin) const
+{
+    const QRect area(origin, target.size());
+    target.fill(m_backColor);
+    const QRect picture = m_picture.image().rect().intersected(area);
+    if (!picture.isEmpty())
+        copyRows(m_picture.image(), picture.topLeft(), target, picture.translated(-origin), RasterOp::SrcCopy);
+    for (const Painting &painting : m_paintings) {
+        const QRect part = painting.to.intersected(area);
+        if (!part.isEmpty())
+            copyRows(painting.source, painting.from + (part.topLeft() - painting.to.topLeft()), target,
+                     part.translated(-origin), painting.rop);
+    }
+}
+
 QImage &Surface::ensureBuffer() const
 {
-    if (m_pixels.isNull() && !m_size.isEmpty())
-        m_pixels = freshBuffer(m_size, m_picture, m_backColor);
+    if (m_pixels.isNull() && !m_size.isEmpty()) {
+        QImage pixels(m_size, QImage::Format_RGB32);
+        compose(pixels, QPoint(0, 0));
+        m_pixels = pixels;
+        m_paintings.clear();
+    }
     return m_pixels;
 }
 
-namespace {
-
-// The part of `picture` in a `source` rectangle that reaches beyond it, with
-// the background colour standing in where there is no picture.
-QImage sourceBeyondPicture(const Picture &picture, const QRect &source, const QColor &fill)
+void Surface::show(QPainter &painter, QPoint at, const QRect &part) const
 {
-    const QRect inside = source.intersected(picture.image().rect());
-    QImage part(source.size(), QImage::Format_RGB32);
-    part.fill(fill);
-    if (!inside.isEmpty())
-        copyRows(picture.image(), inside.topLeft(), part, inside.translated(-source.topLeft()), RasterOp::SrcCopy);
-    return part;
+    const QRect shown = part.intersected(QRect(QPoint(0, 0), m_size));
+    if (shown.isEmpty())
+        return;
+    at += shown.topLeft() - part.topLeft();
+    if (!m_pixels.isNull()) {
+        drawInBands(painter, at, m_pixels, shown);
+        return;
+    }
+    const int rows = std::clamp(ShownBandPixels / shown.width(), 1, shown.height());
+    QImage band(shown.width(), rows, QImage::Format_RGB32);
+    for (int top = 0; top < shown.height(); top += rows) {
+        compose(band, shown.topLeft() + QPoint(0, top));
+        painter.drawImage(at + QPoint(0, top), band, QRect(0, 0, shown.width(), std::min(rows, shown.height() - top)));
+    }
 }
-
-} // namespace
 
 bool Surface::paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area)
 {
@@ -203,12 +248,37 @@ bool Surface::paintPicture(const Picture &picture, float x1, float y1, const Pai
         return false;
 
     const QPoint cut = reached.topLeft() - target.topLeft();
-    if (picture.image().rect().contains(source))
-        copyRows(picture.image(), source.topLeft() + cut, ensureBuffer(), reached, area.rop);
+    Painting painting = picture.image().rect().contains(source)
+        ? Painting{picture.image(), source.topLeft() + cut, reached, area.rop}
+        : Painting{sourceBeyondPicture(picture, source, m_backColor), cut, reached, area.rop};
+    if (m_pixels.isNull())
+        keep(std::move(painting));
     else
-        copyRows(sourceBeyondPicture(picture, source, m_backColor), cut, ensureBuffer(), reached, area.rop);
+        copyRows(painting.source, painting.from, m_pixels, painting.to, painting.rop);
     changed(reached);
     return true;
+}
+
+void Surface::keep(Painting painting)
+{
+    // What a copy covers whole no longer shows.
+    if (painting.rop == RasterOp::SrcCopy)
+        std::erase_if(m_paintings, [&](const Painting &earlier) { return painting.to.contains(earlier.to); });
+    const bool drawnOver = std::any_of(m_paintings.begin(), m_paintings.end(),
+                                       [&](const Painting &earlier) { return earlier.to.intersects(painting.to); });
+    if (bringsBackThePicture(painting) && !drawnOver)
+        return;
+    m_paintings.push_back(std::move(painting));
+    if (m_paintings.size() > MostPaintings)
+        ensureBuffer();
+}
+
+// A copy of the surface's own picture to the place it starts at: where
+// nothing else is drawn, that is what the surface shows already.
+bool Surface::bringsBackThePicture(const Painting &painting) const
+{
+    return painting.rop == RasterOp::SrcCopy && painting.from == painting.to.topLeft()
+        && painting.source.cacheKey() == m_picture.image().cacheKey();
 }
 
 void Surface::changed(const QRect &rect)

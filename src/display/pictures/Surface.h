@@ -10,6 +10,9 @@
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QPainter;
 
 namespace display {
 
@@ -29,9 +32,13 @@ struct PaintArea
 // the picture itself never changes. Whoever shows the surface hears of
 // every changed part through the damage handler and repaints just that.
 //
-// The buffer is made when it is first drawn on or shown, at the size the
-// surface has then: a window sized once more before it is shown never
-// holds a buffer of its first size beside one of its second.
+// The surface holds no buffer of its own while it can do without one: it
+// keeps the few paintings since its fresh state and draws the part shown
+// from them. A painting that covers earlier ones replaces them, and one
+// that brings back the picture where nothing else was drawn is no painting
+// at all, so a sprite moving over the picture keeps one. A whole buffer is
+// made when someone draws into it directly, or when too many paintings
+// pile up, and kept from then on, at the size the surface has.
 class Surface
 {
 public:
@@ -53,8 +60,13 @@ public:
     // Raises DisplayError for a missing picture. True when pixels changed.
     bool paintPicture(const Picture &picture, float x1, float y1, const PaintArea &area = {});
 
+    // Draws the `part` of the surface (in its pixels) with its top-left
+    // corner at `at`, as far as the surface reaches.
+    void show(QPainter &painter, QPoint at, const QRect &part) const;
+
     // The buffer, for drawing into it directly; call changed() after. A
-    // surface of no size has a null one.
+    // surface of no size has a null one. Asked for, a buffer is made and
+    // kept.
     QImage &pixels() { return ensureBuffer(); }
     const QImage &pixels() const { return ensureBuffer(); }
     void changed(const QRect &rect);
@@ -63,15 +75,31 @@ public:
     void setDamageHandler(std::function<void(const QRect &)> handler) { m_damaged = std::move(handler); }
 
 private:
-    // The buffer, made on first use.
+    // One painting kept instead of a buffer: the part of `source` from
+    // `from` drawn into `to`, combined by `rop`.
+    struct Painting
+    {
+        QImage source;
+        QPoint from;
+        QRect to;
+        RasterOp rop;
+    };
+
+    // The buffer, made on first use from the paintings, which it replaces.
     QImage &ensureBuffer() const;
+    // The surface's pixels from `origin` on, as many as `target` holds:
+    // the background colour, the picture and the paintings over them.
+    void compose(QImage &target, QPoint origin) const;
+    void keep(Painting painting);
+    bool bringsBackThePicture(const Painting &painting) const;
 
     Picture m_picture;
     QColor m_backColor;
     QSize m_size{0, 0};
-    // Null until first used: until then the buffer's look follows from
-    // the picture, the colour and the size alone.
+    // Null until a whole buffer is needed; until then the paintings since
+    // the fresh surface, in order, are what it shows.
     mutable QImage m_pixels;
+    mutable std::vector<Painting> m_paintings;
     std::function<void(const QRect &)> m_damaged;
 };
 

@@ -94,32 +94,45 @@ quint32 u32(const uchar *at)
     return qFromLittleEndian<quint32>(at);
 }
 
+// A bitmap's bytes: among the program's pages, or unpacked into a byte
+// array that the image over them owns and lets go of with `release`.
+struct Bitmap
+{
+    const uchar *bytes;
+    qint64 size;
+    QImageCleanupFunction release = nullptr;
+    QByteArray *owner = nullptr;
+};
+
 // The image over the bitmap's pixels when they lie as a QImage of
 // `format` with rows of `stride` bytes: top-down, after the headers and
 // within the bytes; a null image otherwise.
-QImage viewOf(const uchar *bytes, qint64 size, const BitmapLayout &layout, QImage::Format format, qint64 stride,
+QImage viewOf(const Bitmap &bitmap, const BitmapLayout &layout, QImage::Format format, qint64 stride,
               qint64 headersEnd)
 {
+    const uchar *bytes = bitmap.bytes;
     if (layout.width <= 0 || layout.height >= 0 || layout.height == std::numeric_limits<qint32>::min())
         return {};
-    if (headersEnd > layout.pixelsAt || layout.pixelsAt + stride * -qint64(layout.height) > size)
+    if (headersEnd > layout.pixelsAt || layout.pixelsAt + stride * -qint64(layout.height) > bitmap.size)
         return {};
-    QImage image(bytes + layout.pixelsAt, layout.width, -layout.height, stride, format);
+    QImage image(bytes + layout.pixelsAt, layout.width, -layout.height, stride, format, bitmap.release,
+                 bitmap.owner);
     image.setDotsPerMeterX(static_cast<int>(u32(bytes + 38)));
     image.setDotsPerMeterY(static_cast<int>(u32(bytes + 42)));
     return image;
 }
 
 // 8 bits a pixel, 256 colours: indices, as the menu's backdrop and cursor.
-QImage indexedView(const uchar *bytes, qint64 size, const BitmapLayout &layout)
+QImage indexedView(const Bitmap &bitmap, const BitmapLayout &layout)
 {
+    const uchar *bytes = bitmap.bytes;
     const qint64 paletteAt = InfoAt + PlainInfoSize;
     const qint64 paletteEnd = paletteAt + MostIndexedColours * 4;
     if (layout.infoSize != PlainInfoSize || layout.compression != Uncompressed
         || u32(bytes + 46) != MostIndexedColours)
         return {};
     const qint64 stride = (qint64(layout.width) + 3) / 4 * 4;
-    QImage image = viewOf(bytes, size, layout, QImage::Format_Indexed8, stride, paletteEnd);
+    QImage image = viewOf(bitmap, layout, QImage::Format_Indexed8, stride, paletteEnd);
     if (image.isNull())
         return {};
     QList<QRgb> table(MostIndexedColours);
@@ -133,8 +146,9 @@ QImage indexedView(const uchar *bytes, qint64 size, const BitmapLayout &layout)
 
 // 32 bits a pixel, blue, green, red and alpha in that order: a QImage's
 // ARGB32, as the program icon.
-QImage argbView(const uchar *bytes, qint64 size, const BitmapLayout &layout)
+QImage argbView(const Bitmap &bitmap, const BitmapLayout &layout)
 {
+    const uchar *bytes = bitmap.bytes;
     constexpr quint32 Masks[] = {0x00ff0000U, 0x0000ff00U, 0x000000ffU, 0xff000000U}; // red, green, blue, alpha
     if (layout.infoSize != MaskedInfoSize || layout.compression != ChannelMasks)
         return {};
@@ -142,22 +156,16 @@ QImage argbView(const uchar *bytes, qint64 size, const BitmapLayout &layout)
         if (u32(bytes + InfoAt + PlainInfoSize + 4 * i) != Masks[i])
             return {};
     }
-    return viewOf(bytes, size, layout, QImage::Format_ARGB32, qint64(layout.width) * 4, InfoAt + MaskedInfoSize);
+    return viewOf(bitmap, layout, QImage::Format_ARGB32, qint64(layout.width) * 4, InfoAt + MaskedInfoSize);
 }
 
-// A bitmap stored uncompressed among the resources whose rows go from the
-// top, as 8-bit indices into 256 colours or as 32-bit ARGB, is already
-// laid out as a QImage: it is shown where it lies in the program's pages,
-// with nothing decoded or copied. Qt's reader would first unpack it, look
-// through the image-format plugins and copy it row by row. A null image
-// when the picture is not such a bitmap.
-QImage inPlace(const QString &name)
+// The image over a bitmap whose rows go from the top, as 8-bit indices
+// into 256 colours or as 32-bit ARGB: such a bitmap is already laid out as
+// a QImage. A null image when the bitmap is not such a one.
+QImage viewOfBitmap(const Bitmap &bitmap)
 {
-    const QResource resource(name);
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    const uchar *bytes = resource.data();
-    const qint64 size = resource.size();
+    const uchar *bytes = bitmap.bytes;
+    const qint64 size = bitmap.size;
     if (size < InfoAt + PlainInfoSize || bytes[0] != 'B' || bytes[1] != 'M'
         || qFromLittleEndian<quint16>(bytes + 26) != 1)
         return {};
@@ -168,10 +176,30 @@ QImage inPlace(const QString &name)
                               qFromLittleEndian<quint16>(bytes + 28),
                               u32(bytes + 30)};
     if (layout.bitsPerPixel == 8)
-        return indexedView(bytes, size, layout);
+        return indexedView(bitmap, layout);
     if (layout.bitsPerPixel == 32 && size >= InfoAt + MaskedInfoSize)
-        return argbView(bytes, size, layout);
+        return argbView(bitmap, layout);
     return {};
+}
+
+// A bitmap among the resources laid out as a QImage is shown as it lies:
+// stored uncompressed, in the program's pages, with nothing decoded or
+// copied; compressed, in the bytes it unpacks to. Qt's reader would look
+// through the image-format plugins and copy it row by row as well. A null
+// image when the picture is not such a bitmap.
+QImage inPlace(const QString &name)
+{
+    const QResource resource(name);
+    if (!resource.isValid())
+        return {};
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return viewOfBitmap({resource.data(), resource.size()});
+    auto *unpacked = new QByteArray(resource.uncompressedData());
+    QImage view = viewOfBitmap({reinterpret_cast<const uchar *>(unpacked->constData()), unpacked->size(),
+                                [](void *owner) { delete static_cast<QByteArray *>(owner); }, unpacked});
+    if (view.isNull())
+        delete unpacked; // no image took it
+    return view;
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void Level::onKeyDown(int keyCode, int)
 void Level::instantTimer()
 {
     if (m_controls)
-        physicsTick(m_shared, m_state, m_controls->Picture1, *this, [this] { RedrawSprite(); });
+        physicsTick(m_shared, m_state, m_controls->Picture1, *this, m_caption, [this] { RedrawSprite(); });
 }
 
 void Level::oneSecTimer()

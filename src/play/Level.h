@@ -4,6 +4,7 @@
 #include "display/windows/Form.h"
 #include "play/LevelState.h"
 #include "play/SharedState.h"
+#include "play/StaminaText.h"
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,7 @@ private:
 
     SharedState &m_shared;
     LevelState m_state;
+    StaminaCaption m_caption;
     std::function<void()> m_onUnload;
     std::unique_ptr<Controls> m_controls;
 };

@@ -3,7 +3,6 @@
 
 #include "display/controls/PictureBox.h"
 #include "display/windows/Form.h"
-#include "play/StaminaText.h"
 
 #include <cmath>
 
@@ -79,11 +78,11 @@ void applyDrag(LevelState &level)
 }
 
 void physicsTick(SharedState &mShared, LevelState &level, const display::PictureBox &field,
-                 display::Form &window, const std::function<void()> &redrawSprite)
+                 display::Form &window, StaminaCaption &caption, const std::function<void()> &redrawSprite)
 {
     applyGravityOrLanding(mShared, level, field.scaleHeight());
     chooseAnimationSet(mShared, level);
-    window.setCaption(staminaText(level.xStamina));
+    window.setCaption(caption.text(level.xStamina));
     moveBox(mShared, level);
     keepInsideEdges(mShared, level, field.scaleWidth());
     applyDrag(level);

@@ -3,6 +3,7 @@
 
 #include "play/LevelState.h"
 #include "play/SharedState.h"
+#include "play/StaminaText.h"
 
 #include <functional>
 
@@ -39,8 +40,8 @@ void keepInsideEdges(SharedState &mShared, LevelState &level, float scaleWidth);
 void applyDrag(LevelState &level);
 
 // One physics tick on the playfield `field`, showing the stamina in the
-// caption of `window`, then redrawing the sprite.
+// caption of `window` (written by `caption`), then redrawing the sprite.
 void physicsTick(SharedState &mShared, LevelState &level, const display::PictureBox &field,
-                 display::Form &window, const std::function<void()> &redrawSprite);
+                 display::Form &window, StaminaCaption &caption, const std::function<void()> &redrawSprite);
 
 } // namespace play

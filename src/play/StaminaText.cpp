@@ -2,6 +2,7 @@
 #include "play/StaminaText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,17 @@ std::string staminaText(double stamina)
     if (fixed.size() > 1 && fixed[0] == '0' && fixed[1] == '.')
         fixed.erase(0, 1);
     return sign + fixed;
+}
+
+const std::string &StaminaCaption::text(double stamina)
+{
+    // Bit for bit: 0 and -0 are written apart.
+    const auto bits = std::bit_cast<std::uint64_t>(stamina);
+    if (m_bits != bits) {
+        m_text = staminaText(stamina);
+        m_bits = bits;
+    }
+    return m_text;
 }
 
 } // namespace play

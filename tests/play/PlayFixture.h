@@ -38,7 +38,7 @@ public:
 
     void physicsTick()
     {
-        play::physicsTick(mShared, level, *field.surface, field.form, [this] { redraw(); });
+        play::physicsTick(mShared, level, *field.surface, field.form, caption, [this] { redraw(); });
     }
     void animationTick()
     {
@@ -50,6 +50,7 @@ public:
     SurfaceFixture field;
     play::SharedState mShared;
     play::LevelState level;
+    play::StaminaCaption caption;
     display::ImageListArray iList =
         spriteSets({std::begin(assets::SpriteSetCounts), std::end(assets::SpriteSetCounts)});
     int redraws = 0;

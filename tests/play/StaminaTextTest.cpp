@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
         // even one, as printf rounds, not away from zero.
         Shown{1000000000000005.0, " 1E+15"}, Shown{1000000000000015.0, " 1.00000000000002E+15"},
         Shown{100000000000000.5, " 100000000000000"}, Shown{100000000000001.5, " 100000000000002"}));
+
+// The caption keeps its text while the stamina stays, and follows every
+// change, also one the text hardly shows.
+TEST(StaminaCaption, FollowsEveryChangeOfTheStamina)
+{
+    play::StaminaCaption caption;
+    const std::pair<double, const char *> steps[] = {
+        {5.8, " 5.8"}, {5.8, " 5.8"}, {0.0, " 0"}, {-0.0, " 0"}, {-5.8, "-5.8"}, {std::nextafter(-5.8, 0.0), "-5.8"},
+        {2.7755575615628914e-17, " 2.77555756156289E-17"}, {5.8, " 5.8"}};
+    for (const auto &[stamina, shown] : steps) {
+        EXPECT_EQ(caption.text(stamina), shown) << stamina;
+        EXPECT_EQ(caption.text(stamina), play::staminaText(stamina)) << stamina;
+    }
+}
 
 TEST(StaminaTextLocale, KeepsThePointWhateverTheUserLocale)
 {

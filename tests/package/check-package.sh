@@ -77,15 +77,17 @@ same_files() {
     fi
 }
 
-# The program's library search path leads to its sound module, the one
-# place it names: the bell loads the module from there at its first ring.
+# The program names its sound module by its place relative to the program,
+# and the module is there: the bell loads it from there at its first ring.
+# The program has no library search path of its own.
 module_found() {
-    local program=$1 runpath
-    runpath="$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')"
-    [[ "$runpath" == '$ORIGIN/'* && "$runpath" != *:* ]] ||
-        fail "$program's library search path is \"$runpath\", not one folder relative to it"
+    local program=$1 named
+    ! readelf -d "$program" | grep -q -E '\((RUNPATH|RPATH)\)' ||
+        fail "$program has a library search path: $(readelf -d "$program" | grep -E 'R(UN)?PATH')"
+    named="$(grep -a -o -m1 '\$ORIGIN/[[:graph:]]*/libhopsel-sound\.so' "$program" | head -n1)"
+    [[ -n "$named" ]] || fail "$program names no sound module relative to itself"
     local module
-    module="$(dirname "$program")/${runpath#\$ORIGIN/}/libhopsel-sound.so"
+    module="$(dirname "$program")/${named#\$ORIGIN/}"
     [[ -f "$module" ]] || fail "$program does not find its sound module: no $module"
     readelf -d "$module" | grep -q 'NEEDED.*libcanberra' || fail "$module does not link libcanberra"
 }

@@ -7,7 +7,9 @@ namespace display {
 
 std::unique_ptr<BellRinger> loadBellRinger(const RingerSettings &settings)
 {
-    void *module = dlopen(SoundModuleFile, RTLD_NOW | RTLD_LOCAL);
+    void *module = dlopen(HOPSEL_SOUND_MODULE_BESIDE_PROGRAM, RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr)
+        module = dlopen(SoundModuleFile, RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr)
         return nullptr;
     const auto make = reinterpret_cast<MakeBellRinger>(dlsym(module, MakeBellRingerSymbol));

@@ -39,8 +39,9 @@ using MakeBellRinger = BellRinger *(*)(const RingerSettings &settings);
 inline constexpr const char *MakeBellRingerSymbol = "hopsel_make_bell_ringer";
 inline constexpr const char *SoundModuleFile = "libhopsel-sound.so";
 
-// Loads the sound module (found through the program's library search
-// path) and makes a ringer; null when the module or its libraries are
+// Loads the sound module (in the game's library folder beside the
+// program, or else found through the program's library search path, as
+// the build's tests find it) and makes a ringer; null when the module or its libraries are
 // missing. The module stays loaded until the program ends: GLib leaves
 // threads and thread-local data behind whose code lives in it.
 std::unique_ptr<BellRinger> loadBellRinger(const RingerSettings &settings);

@@ -228,7 +228,7 @@ int runPlayBack(app::GuardedApplication &app, app::Messages &messages, app::EndS
 int main(int argc, char *argv[])
 {
     app::Messages messages("hopsel: ");
-    app::Language language(QProcessEnvironment::systemEnvironment(),
+    app::Language language([](const char *name) { return qEnvironmentVariable(name); },
                            [&messages](const std::string &line) { messages.writeLine(line); });
     std::variant<app::Options, int> options = 1;
     {

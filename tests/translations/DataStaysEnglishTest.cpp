@@ -4,6 +4,7 @@
 // speaks English on a German desktop too, and a recording made while the
 // game speaks German is the one made in English.
 #include "app/language/Language.h"
+#include "support/EnvironmentLookup.h"
 #include "app/record/LiveSession.h"
 #include "support/ProgramRun.h"
 
@@ -98,7 +99,7 @@ TEST(DataStaysEnglish, ARecordingIsTheSameWhileTheGameSpeaksGerman)
 {
     const std::string english = recorded();
     ASSERT_NE(english.find("state"), std::string::npos) << english;
-    app::Language german(desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}),
+    app::Language german(lookupIn(desktop({{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}})),
                          [](const std::string &line) { FAIL() << line; });
     ASSERT_EQ(german.name(), "de");
     german.install();

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,12 +22,15 @@ namespace {
 
 using casenames::PrintTo;
 
-QProcessEnvironment environmentOf(const std::vector<std::pair<const char *, const char *>> &variables)
+app::Language::Environment environmentOf(const std::vector<std::pair<const char *, const char *>> &variables)
 {
-    QProcessEnvironment environment;
-    for (const auto &[name, value] : variables)
-        environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
-    return environment;
+    return [variables](const char *name) {
+        for (const auto &[set, value] : variables) {
+            if (std::strcmp(set, name) == 0)
+                return QString::fromLatin1(value);
+        }
+        return QString();
+    };
 }
 
 struct Choice

@@ -6,6 +6,7 @@
 #include "MenuPictures.h"
 #include "app/game/Game.h"
 #include "app/language/Language.h"
+#include "support/EnvironmentLookup.h"
 #include "app/replay/KeyStroke.h"
 #include "menu/Window.h"
 #include "play/Level.h"
@@ -105,7 +106,7 @@ TEST_P(SpokenLanguage, AMistakeIsSaidInTheLanguage)
 
 TEST_P(SpokenLanguage, AScreenReaderHearsTheLanguage)
 {
-    app::Language language(desktopIn(GetParam().name), [](const std::string &line) { FAIL() << line; });
+    app::Language language(lookupIn(desktopIn(GetParam().name)), [](const std::string &line) { FAIL() << line; });
     ASSERT_EQ(language.name().toStdString(), GetParam().name);
     language.install();
     app::Game game(app::Game::Time::Scripted);
@@ -148,7 +149,7 @@ class MenuInWords : public ::testing::TestWithParam<MenuWords>
 // The menu's entries as a player of each language hears them, in words.
 TEST_P(MenuInWords, TheEntriesReadAsThePlayerSaysThem)
 {
-    app::Language language(desktopIn(GetParam().name), [](const std::string &line) { FAIL() << line; });
+    app::Language language(lookupIn(desktopIn(GetParam().name)), [](const std::string &line) { FAIL() << line; });
     language.install();
     app::Game game(app::Game::Time::Scripted);
     game.start();
@@ -171,7 +172,7 @@ TEST(BackdropAndScreenReader, NameTheEntriesAlike)
     for (const assetgen::BackdropWords &backdrop : assetgen::TranslatedBackdrops) {
         QProcessEnvironment desktop;
         desktop.insert("LANG", QString::fromLatin1(backdrop.language));
-        app::Language language(desktop, [](const std::string &line) { FAIL() << line; });
+        app::Language language(lookupIn(desktop), [](const std::string &line) { FAIL() << line; });
         language.install();
         app::Game game(app::Game::Time::Scripted);
         game.start();

@@ -5,7 +5,7 @@
 
 namespace app {
 
-Language::Language(const QProcessEnvironment &environment, const Say &say, const QString &folder)
+Language::Language(const Environment &environment, const Say &say, const QString &folder)
 {
     for (const QString &asked : wanted(environment)) {
         // English is the game's own language: it ends the search as a
@@ -40,18 +40,18 @@ void Language::install()
         QCoreApplication::installTranslator(&m_translator);
 }
 
-QStringList Language::wanted(const QProcessEnvironment &environment)
+QStringList Language::wanted(const Environment &environment)
 {
     QString messages;
     for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = environment.value(QString::fromLatin1(variable));
+        messages = environment(variable);
         if (!messages.isEmpty())
             break;
     }
     const QString base = messages.section('.', 0, 0).section('@', 0, 0);
     if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX"))
         return {};
-    const QStringList list = environment.value(QStringLiteral("LANGUAGE")).split(':', Qt::SkipEmptyParts);
+    const QStringList list = environment("LANGUAGE").split(':', Qt::SkipEmptyParts);
     return list.isEmpty() ? QStringList{messages} : list;
 }
 

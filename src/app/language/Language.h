@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QLocale>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -28,10 +27,14 @@ class Language
 {
 public:
     using Say = std::function<void(const std::string &)>;
+    // The value of an environment variable, empty when it is not set. Only
+    // the few variables asked for are read (qEnvironmentVariable()), not
+    // a copy of the whole environment.
+    using Environment = std::function<QString(const char *name)>;
 
     // `say` takes the one line said when a translation the game ships
     // cannot be read; `folder` holds the translations, hopsel_<name>.qm.
-    Language(const QProcessEnvironment &environment, const Say &say, const QString &folder = QStringLiteral(":/i18n"));
+    Language(const Environment &environment, const Say &say, const QString &folder = QStringLiteral(":/i18n"));
     ~Language();
     Language(const Language &) = delete;
     Language &operator=(const Language &) = delete;
@@ -47,7 +50,7 @@ public:
     // (a list, "fr:de"), else the first of LC_ALL, LC_MESSAGES and LANG
     // that is set. None when that locale is C or POSIX, or nothing is set:
     // the C locale speaks English whatever LANGUAGE says.
-    static QStringList wanted(const QProcessEnvironment &environment);
+    static QStringList wanted(const Environment &environment);
 
     // The translations the game ships, by name ("de", "es", "fr").
     static QStringList shipped();

@@ -77,31 +77,33 @@ TEST_P(EmbeddedPicture, ReadsAsQtsReaderReadsIt)
 INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture, ::testing::ValuesIn(PictureCases),
                          casenames::byName);
 
-// The small pictures read before the menu first shows lie among the
+// The pictures read before the menu first shows, in English, lie among the
 // program's pages as they are shown: nothing is decoded, and the picture a
 // window holds is no copy, so it costs no memory of its own.
 TEST(StoredFormats, TheMenusPicturesAreShownWhereTheyLie)
 {
-    for (const char *path : {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuCursor}) {
+    for (const char *path : {assets::ProgramIcon32, assets::ProgramIcon16, assets::MenuBackdrop, assets::MenuCursor}) {
         const QResource stored(path);
         const QImage decoded = display::Picture::decodeResource(path);
         EXPECT_EQ(decoded.constBits(), stored.data() + (stored.size() - decoded.sizeInBytes())) << path;
     }
-    // The window keeps the cursor as it lies; the icon goes to
+    // The window keeps the 8-bit pictures as they lie; the icon goes to
     // the window system, which takes a copy anyway.
-    const QResource stored(assets::MenuCursor);
-    const uchar *pixels = display::Picture::fromResource(assets::MenuCursor).image().constBits();
-    EXPECT_GE(pixels, stored.data());
-    EXPECT_LT(pixels, stored.data() + stored.size());
+    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
+        const QResource stored(path);
+        const uchar *pixels = display::Picture::fromResource(path).image().constBits();
+        EXPECT_GE(pixels, stored.data()) << path;
+        EXPECT_LT(pixels, stored.data() + stored.size()) << path;
+    }
 }
 
 TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
 {
     // The backdrop and the cursor, read before the menu first shows, are
     // plain top-down bitmaps, laid out as they are shown: nothing decodes
-    // them. The cursor is stored as it is; the backdrops, one a language,
-    // are compressed, as four of them plain would make the program 0.5 MB
-    // larger.
+    // them. The cursor and the English backdrop are stored as they are; the
+    // other languages' backdrops are compressed, as three more plain would
+    // make the program 0.5 MB larger.
     for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
         const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
         EXPECT_EQ(header.bitsPerPixel, 8) << path;
@@ -109,7 +111,12 @@ TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
         EXPECT_TRUE(header.topDown) << path;
     }
     EXPECT_EQ(QResource(assets::MenuCursor).compressionAlgorithm(), QResource::NoCompression);
-    EXPECT_EQ(QResource(assets::MenuBackdrop).compressionAlgorithm(), QResource::ZlibCompression);
+    EXPECT_EQ(QResource(assets::MenuBackdrop).compressionAlgorithm(), QResource::NoCompression);
+    for (const QLocale::Language language : {QLocale::German, QLocale::French, QLocale::Spanish}) {
+        const QResource translated(assets::MenuBackdrop, QLocale(language));
+        EXPECT_EQ(translated.compressionAlgorithm(), QResource::ZlibCompression) << QLocale::languageToCode(language).toStdString();
+        EXPECT_NE(translated.data(), QResource(assets::MenuBackdrop).data()) << "a backdrop of its own";
+    }
     const pixelstats::BitmapHeader strip = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::PlayStrip));
     EXPECT_EQ(strip.bitsPerPixel, 24);
     EXPECT_EQ(strip.compression, 0);

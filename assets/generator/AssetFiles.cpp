@@ -81,10 +81,11 @@ std::vector<AssetFile> renderAssetFiles()
     // the game shows where they lie among its resources.
     files.push_back({inAssets(assets::MenuBackdrop), encodeIndexed8Bmp(drawBackdrop(EnglishBackdrop))});
     files.push_back({inAssets(assets::MenuCursor), encodeIndexed8Bmp(drawCursor())});
-    // Read when play opens, while the menu's window is still kept: decoded
-    // as 8-bit indices, it never takes a 32-bit copy's memory.
-    files.push_back({inAssets(assets::PlayBackground), encodeRle8Bmp(drawBackground())});
-    files.push_back({inAssets(assets::PlayStrip), encodeRgb24Bmp(drawStrip())});
+    // Read when play opens: plain top-down rows as well, so the game takes
+    // them as they lie once they are unpacked, 8-bit indices that never take
+    // a 32-bit copy's memory, and no bitmap reader is needed at all.
+    files.push_back({inAssets(assets::PlayBackground), encodeIndexed8Bmp(drawBackground())});
+    files.push_back({inAssets(assets::PlayStrip), encodeIndexed8Bmp(drawStrip())});
     for (const BackdropWords &words : listedBackdrops())
         files.push_back({QString::fromStdString(assets::backdropFile(words.language)),
                          encodeIndexed8Bmp(drawBackdrop(words))});
@@ -93,7 +94,7 @@ std::vector<AssetFile> renderAssetFiles()
         for (size_t k = 0; k < sets[n].size(); ++k) {
             const SpriteFrame &frame = sets[n][k];
             const std::string path = assets::spriteFramePath(static_cast<int>(n), static_cast<int>(k) + 1);
-            files.push_back({inAssets(path), encodeRle8Bmp(drawFigure(frame.pose, frame.size, frame.anchor))});
+            files.push_back({inAssets(path), encodeIndexed8Bmp(drawFigure(frame.pose, frame.size, frame.anchor))});
         }
     return files;
 }

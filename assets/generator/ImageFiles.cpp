@@ -125,45 +125,6 @@ void writeAlphaInfoHeader(ByteWriter &out, int width, int height, std::uint32_t 
         out.u32(0);
 }
 
-// One row of indices in RLE8: runs of two or more equal pixels go as
-// (count, index) pairs; stretches of differing pixels go in absolute mode,
-// which needs at least three pixels and an even byte count.
-void encodeRle8Row(const std::uint8_t *row, int width, QByteArray &out)
-{
-    auto put = [&out](int v) { out.append(static_cast<char>(v)); };
-    int x = 0;
-    while (x < width) {
-        int run = 1;
-        while (x + run < width && run < 255 && row[x + run] == row[x])
-            ++run;
-        if (run >= 2) {
-            put(run);
-            put(row[x]);
-            x += run;
-            continue;
-        }
-        // A literal stretch ends where a run of two begins.
-        int end = x + 1;
-        while (end < width && end - x < 255 && !(end + 1 < width && row[end] == row[end + 1]))
-            ++end;
-        const int count = end - x;
-        if (count < 3) {
-            for (int i = 0; i < count; ++i) {
-                put(1);
-                put(row[x + i]);
-            }
-        } else {
-            put(0);
-            put(count);
-            for (int i = 0; i < count; ++i)
-                put(row[x + i]);
-            if (count % 2 != 0)
-                put(0);
-        }
-        x = end;
-    }
-}
-
 // The 256-entry palette of an 8-bit bitmap, unused entries black.
 void writePalette(ByteWriter &out, const std::vector<QRgb> &palette)
 {
@@ -177,27 +138,6 @@ void writePalette(ByteWriter &out, const std::vector<QRgb> &palette)
 }
 
 } // namespace
-
-QByteArray encodeRle8Bmp(const QImage &image)
-{
-    const Indexed pic = toIndexed(image, 256);
-    QByteArray data;
-    // Rows bottom-up, each closed by end-of-line, the last by end-of-bitmap.
-    for (int y = pic.height - 1; y >= 0; --y) {
-        encodeRle8Row(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
-                      data);
-        data.append('\0');
-        data.append(y == 0 ? '\1' : '\0');
-    }
-    const int paletteBytes = 256 * 4;
-    const std::uint32_t offset = 14 + 40 + paletteBytes;
-    ByteWriter out;
-    writeBitmapFileHeader(out, offset + static_cast<std::uint32_t>(data.size()), offset);
-    writeInfoHeader(out, pic.width, pic.height, 8, 1, static_cast<std::uint32_t>(data.size()), 256);
-    writePalette(out, pic.palette);
-    out.bytes(data);
-    return out.data();
-}
 
 QByteArray encodeIndexed8Bmp(const QImage &image)
 {
@@ -215,27 +155,6 @@ QByteArray encodeIndexed8Bmp(const QImage &image)
         std::copy_n(pic.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(pic.width), pic.width,
                     row.data());
         out.bytes(row);
-    }
-    return out.data();
-}
-
-QByteArray encodeRgb24Bmp(const QImage &source)
-{
-    const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    const int rowBytes = (image.width() * 3 + 3) / 4 * 4;
-    const auto dataSize = static_cast<std::uint32_t>(rowBytes * image.height());
-    ByteWriter out;
-    writeBitmapFileHeader(out, 54 + dataSize, 54);
-    writeInfoHeader(out, image.width(), image.height(), 24, 0, dataSize, 0);
-    for (int y = image.height() - 1; y >= 0; --y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            out.u8(qBlue(line[x]));
-            out.u8(qGreen(line[x]));
-            out.u8(qRed(line[x]));
-        }
-        for (int pad = image.width() * 3; pad < rowBytes; ++pad)
-            out.u8(0);
     }
     return out.data();
 }

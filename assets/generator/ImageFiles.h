@@ -12,19 +12,12 @@
 // taken from the alpha channel.
 namespace assetgen {
 
-// An 8-bit bitmap, run-length encoded (BI_RLE8), with a 256-entry palette
-// made from the picture's own colours. The picture must use at most 256.
-QByteArray encodeRle8Bmp(const QImage &image);
-
 // An 8-bit uncompressed bitmap with a 256-entry palette made from the
 // picture's own colours, its rows top-down. The picture must use at most
-// 256. Larger than the run-length encoded form, but stored uncompressed
-// among the resources the game shows it where it lies, with nothing
-// decoded (display::Picture).
+// 256. The game shows it where it lies, among its resources if stored
+// uncompressed or in the bytes it unpacks to, with nothing decoded
+// (display::Picture).
 QByteArray encodeIndexed8Bmp(const QImage &image);
-
-// A 24-bit uncompressed bitmap.
-QByteArray encodeRgb24Bmp(const QImage &image);
 
 // A PNG: 24-bit colour for an opaque picture, a palette for an indexed one
 // (with a transparency entry where the palette has one).

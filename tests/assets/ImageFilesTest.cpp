@@ -79,10 +79,8 @@ const pixelgrid::Grid Tiny = {
 
 INSTANTIATE_TEST_SUITE_P(
     Encoders, RoundTrip,
-    ::testing::Values(EncoderCase{"Rle8Tiny", assetgen::encodeRle8Bmp, pixelgrid::imageFromGrid(Tiny)},
-                      EncoderCase{"Rle8Noise", assetgen::encodeRle8Bmp, noise(301, 97, 255)},
+    ::testing::Values(EncoderCase{"Indexed8Tiny", assetgen::encodeIndexed8Bmp, pixelgrid::imageFromGrid(Tiny)},
                       EncoderCase{"Indexed8OddWidth", assetgen::encodeIndexed8Bmp, noise(301, 97, 255)},
-                      EncoderCase{"Rgb24OddWidth", assetgen::encodeRgb24Bmp, noise(19, 23, 250)},
                       EncoderCase{"PngTiny", assetgen::encodePng, pixelgrid::imageFromGrid(Tiny)},
                       // Far more colours than any palette holds.
                       EncoderCase{"PngFullColour", assetgen::encodePng, noise(321, 97, 256 * 256)}),
@@ -91,7 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Encoders, RefuseMoreColoursThanThePaletteHolds)
 {
     const QImage tooMany = noise(64, 64, 256); // 256 noise colours plus white
-    EXPECT_THROW(assetgen::encodeRle8Bmp(tooMany), std::runtime_error);
     EXPECT_THROW(assetgen::encodeIndexed8Bmp(tooMany), std::runtime_error);
     EXPECT_THROW(assetgen::encodeIconBmp(noise(16, 16, 16)), std::runtime_error); // 16 plus white
 }
@@ -117,7 +114,7 @@ TEST(Encoders, SamePixelsGiveTheSameBytes)
 {
     const QImage image = noise(40, 30, 200);
     EXPECT_EQ(assetgen::encodePng(image), assetgen::encodePng(image.copy()));
-    EXPECT_EQ(assetgen::encodeRle8Bmp(image), assetgen::encodeRle8Bmp(image.copy()));
+    EXPECT_EQ(assetgen::encodeIndexed8Bmp(image), assetgen::encodeIndexed8Bmp(image.copy()));
 }
 
 } // namespace

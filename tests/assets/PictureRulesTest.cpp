@@ -97,7 +97,7 @@ TEST(StoredFormats, TheMenusPicturesAreShownWhereTheyLie)
     }
 }
 
-TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
+TEST(StoredFormats, MenuBitmapsArePlainAndTopDown)
 {
     // The backdrop and the cursor, read before the menu first shows, are
     // plain top-down bitmaps, laid out as they are shown: nothing decodes
@@ -117,25 +117,24 @@ TEST(StoredFormats, BitmapsAreEightBitOrTwentyFourBit)
         EXPECT_EQ(translated.compressionAlgorithm(), QResource::ZlibCompression) << QLocale::languageToCode(language).toStdString();
         EXPECT_NE(translated.data(), QResource(assets::MenuBackdrop).data()) << "a backdrop of its own";
     }
-    const pixelstats::BitmapHeader strip = pixelstats::bitmapHeader(pixelstats::resourceBytes(assets::PlayStrip));
-    EXPECT_EQ(strip.bitsPerPixel, 24);
-    EXPECT_EQ(strip.compression, 0);
 }
 
-// The background is read when play opens, beside everything the menu
-// holds: over a palette, Qt decodes it straight into 8-bit indices and
-// never makes a 32-bit copy. Run-length encoded, its stone blocks and
-// plain light areas take a few runs a row.
-TEST(StoredFormats, BackgroundIsAnEightBitBitmapReadAsIndices)
+// The background and the strip are read when play opens, beside
+// everything the menu holds: plain top-down 8-bit bitmaps, compressed
+// among the resources, which the game takes as 8-bit indices in the bytes
+// they unpack to, never a 32-bit copy, with no bitmap reader. The
+// background's stone blocks and plain light areas pack small.
+TEST(StoredFormats, PlayPicturesArePlainEightBitBitmapsStoredCompressed)
 {
-    const QByteArray bytes = pixelstats::resourceBytes(assets::PlayBackground);
-    const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(bytes);
-    EXPECT_EQ(header.bitsPerPixel, 8);
-    EXPECT_EQ(header.compression, 1);
-    EXPECT_LT(bytes.size(), 640 * 480 / 4);
-    QImageReader reader(assets::PlayBackground, "bmp");
-    reader.setAutoDetectImageFormat(false); // as the game reads it: no plugin
-    EXPECT_EQ(reader.read().format(), QImage::Format_Indexed8);
+    for (const char *path : {assets::PlayBackground, assets::PlayStrip}) {
+        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
+        EXPECT_EQ(header.bitsPerPixel, 8) << path;
+        EXPECT_EQ(header.compression, 0) << path;
+        EXPECT_TRUE(header.topDown) << path;
+        EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::ZlibCompression) << path;
+        EXPECT_EQ(display::Picture::fromResource(path).image().format(), QImage::Format_Indexed8) << path;
+    }
+    EXPECT_LT(QResource(assets::PlayBackground).size(), 640 * 480 / 4);
 }
 
 // Qt decodes bitmaps by itself; most other formats would load an

@@ -186,7 +186,9 @@ QImage viewOfBitmap(const Bitmap &bitmap)
 // stored uncompressed, in the program's pages, with nothing decoded or
 // copied; compressed, in the bytes it unpacks to. Qt's reader would look
 // through the image-format plugins and copy it row by row as well. A null
-// image when the picture is not such a bitmap.
+// image when the picture is not such a bitmap, or when unpacking it would
+// take more memory than Qt's reader may take for a picture (its allocation
+// limit, QT_IMAGEIO_MAXALLOC): the reader then says why it refuses.
 QImage inPlace(const QString &name)
 {
     const QResource resource(name);
@@ -197,8 +199,14 @@ QImage inPlace(const QString &name)
     auto *unpacked = new QByteArray(resource.uncompressedData());
     QImage view = viewOfBitmap({reinterpret_cast<const uchar *>(unpacked->constData()), unpacked->size(),
                                 [](void *owner) { delete static_cast<QByteArray *>(owner); }, unpacked});
-    if (view.isNull())
+    if (view.isNull()) {
         delete unpacked; // no image took it
+        return {};
+    }
+    // Counted as Qt's reader counts a picture, at 32 bits a pixel.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(view.width()) * view.height() * 4 > limit)
+        return {};
     return view;
 }
 

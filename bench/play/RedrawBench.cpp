@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// What a frame of play costs on the real play window, against repainting the
-// whole playfield from its background (the baseline), which is what the
-// sprite redraw avoids by repairing only the sprite's old square.
+// What a frame of play costs on the real play window, its painting on the
+// (offscreen) screen included, against repainting the whole playfield from
+// its background (the baseline), which is what the sprite redraw avoids by
+// repairing only the sprite's old square. The playfield keeps no whole
+// buffer, so the pixels are worked out when the window paints: a frame is
+// the game's redraw and the paint that follows it.
 //
 // A second family sets the redraw of a change against the least it could
 // cost: copying the same pixel bytes, the 100 x 100 repair square and the
@@ -17,8 +20,10 @@
 
 #include "display/pictures/ImageList.h"
 
-#include <QImage>
 #include "play/PlayfieldRedraw.h"
+
+#include <QCoreApplication>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -37,8 +42,15 @@ struct OpenLevel
     }
 
     display::PictureBox &field() { return *level.Picture1(); }
-    // What the window's RedrawSprite does after each tick.
-    void redraw() { play::redrawPlayfield(mShared, field(), *level.iList()); }
+    // What the window's RedrawSprite does after each tick, and the paint
+    // of what changed that follows it.
+    void redraw()
+    {
+        play::redrawPlayfield(mShared, field(), *level.iList());
+        paint();
+    }
+    // The window paints the parts said to have changed.
+    static void paint() { QCoreApplication::processEvents(); }
 
     CountingSound sound;
 
@@ -51,8 +63,10 @@ void BM_Redraw_Baseline(benchmark::State &state)
 {
     OpenLevel open;
     display::PictureBox &field = open.field();
-    for (auto _ : state)
+    for (auto _ : state) {
         field.paintPicture(field.picture(), 0, 0);
+        open.paint();
+    }
 }
 
 // The character moved: repair its old square, draw the frame.
@@ -91,6 +105,7 @@ void BM_Redraw_PhysicsTickRunning(benchmark::State &state)
     for (auto _ : state) {
         (open.mShared.xPosX < 200 ? right : left).sendTo(open.level.widget());
         open.level.Instant()->fire();
+        open.paint();
     }
 }
 
@@ -100,8 +115,10 @@ void BM_Redraw_PhysicsTickStanding(benchmark::State &state)
     OpenLevel open;
     for (int i = 0; i < 100; ++i)
         open.level.Instant()->fire();
-    for (auto _ : state)
+    for (auto _ : state) {
         open.level.Instant()->fire();
+        open.paint();
+    }
 }
 
 // Copies a width x height block of `from` at `at` into `to` at `place`, row

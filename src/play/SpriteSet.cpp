@@ -16,9 +16,9 @@ namespace {
 
 std::optional<int> asInt16(double value)
 {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min()
-          && rounded <= std::numeric_limits<std::int16_t>::max()))
+    // Rounded as roundToPixel() rounds: halves to the even whole number.
+    const long rounded = value > -65536.0 && value < 65536.0 ? std::lrint(value) : 65536L;
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
         return std::nullopt;
     return static_cast<int>(rounded);
 }

@@ -30,9 +30,10 @@ inline constexpr float twipsFromPixels(double pixels)
 // too, as the comparison below is false for it.
 inline int roundToPixel(double value)
 {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min()
-          && rounded <= std::numeric_limits<std::int16_t>::max())) {
+    // lrint() rounds halves to the even whole number (the current rounding
+    // mode) and gives it as an integer, once the value is known to fit.
+    const long rounded = value > -65536.0 && value < 65536.0 ? std::lrint(value) : 65536L;
+    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max())) {
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, value).ptr;
         throw DisplayError("there is no pixel at " + std::string(text, end));

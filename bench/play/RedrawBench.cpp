@@ -8,22 +8,22 @@
 //
 // A second family sets the redraw of a change against the least it could
 // cost: copying the same pixel bytes, the 100 x 100 repair square and the
-// frame, row by row with memcpy.
+// frame, row by row with memcpy into a whole buffer, and painting that
+// square on the screen from it.
 #include "app/replay/KeyStroke.h"
 #include "display/controls/PictureBox.h"
 #include "display/core/KeyCodes.h"
+#include "display/pictures/ImageList.h"
 #include "display/windows/Platform.h"
 #include "display/windows/Timer.h"
 #include "play/Level.h"
+#include "play/PlayfieldRedraw.h"
 #include "play/SharedState.h"
 #include "support/CountingSound.h"
 
-#include "display/pictures/ImageList.h"
-
-#include "play/PlayfieldRedraw.h"
-
 #include <QCoreApplication>
 #include <QImage>
+#include <QRect>
 
 #include <benchmark/benchmark.h>
 
@@ -132,7 +132,8 @@ void copyBlock(const QImage &from, QPoint at, QImage &to, QPoint place, int widt
 }
 
 // The bytes a redraw with a change moves: the repair square from the
-// background and the standing frame, into the playfield's buffer.
+// background and the standing frame, into a whole buffer of the playfield,
+// and the paint of that square from it.
 void BM_ChangedPixels_Baseline(benchmark::State &state)
 {
     OpenLevel open;
@@ -145,6 +146,8 @@ void BM_ChangedPixels_Baseline(benchmark::State &state)
         x = x == 100 ? 101 : 100;
         copyBlock(background, {x, y}, buffer, {x, y}, 100, 100);
         copyBlock(frame, {0, 0}, buffer, {x, y}, frame.width(), frame.height());
+        open.field().bufferChanged(QRect(x, y, 100, 100));
+        open.paint();
         benchmark::ClobberMemory();
     }
 }

@@ -13,9 +13,8 @@ namespace display {
 namespace {
 
 // Less than Qt hands to its thread pool: it converts a picture of 128K
-// pixels or more there, and blends 96 rows or more there.
+// pixels or more there (and blends 96 rows or more there, MostRowsInABand).
 constexpr int BandPixels = 32768;
-constexpr int BandRows = 64;
 
 } // namespace
 
@@ -23,7 +22,7 @@ void drawInBands(QPainter &painter, const QPoint &target, const QImage &image, c
 {
     if (source.isEmpty())
         return;
-    const int rows = std::clamp(BandPixels / source.width(), 1, BandRows);
+    const int rows = std::clamp(BandPixels / source.width(), 1, MostRowsInABand);
     for (int top = 0; top < source.height(); top += rows) {
         const QRect band(source.left(), source.top() + top, source.width(), std::min(rows, source.height() - top));
         const QPoint at = target + QPoint(0, top);

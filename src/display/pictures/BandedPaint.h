@@ -8,6 +8,10 @@ class QRect;
 
 namespace display {
 
+// The most rows a band may have: Qt blends 96 rows or more on a pool of
+// threads it starts for that.
+inline constexpr int MostRowsInABand = 64;
+
 // Draws the `source` part of `image` with its top-left corner at `target`,
 // in bands of rows. Given a large picture at once, Qt converts or blends it
 // on a pool of threads it starts for that, and turns an 8-bit picture into

@@ -192,8 +192,10 @@ void Surface::resize(QSize size)
 void Surface::compose(QImage &target, QPoint origin) const
 {
     const QRect area(origin, target.size());
-    target.fill(m_backColor);
     const QRect picture = m_picture.image().rect().intersected(area);
+    // The colour shows only where the picture does not reach.
+    if (picture != area)
+        target.fill(m_backColor);
     if (!picture.isEmpty())
         copyRows(m_picture.image(), picture.topLeft(), target, picture.translated(-origin), RasterOp::SrcCopy);
     for (const Painting &painting : m_paintings) {
@@ -225,7 +227,7 @@ void Surface::show(QPainter &painter, QPoint at, const QRect &part) const
         drawInBands(painter, at, m_pixels, shown);
         return;
     }
-    const int rows = std::clamp(ShownBandPixels / shown.width(), 1, shown.height());
+    const int rows = std::clamp(ShownBandPixels / shown.width(), 1, std::min(MostRowsInABand, shown.height()));
     QImage band(shown.width(), rows, QImage::Format_RGB32);
     for (int top = 0; top < shown.height(); top += rows) {
         compose(band, shown.topLeft() + QPoint(0, top));

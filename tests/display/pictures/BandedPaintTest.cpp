@@ -2,6 +2,7 @@
 // Drawing a large picture band by band: every pixel lands where one
 // drawing would put it, and Qt starts no thread pool for it.
 #include "display/pictures/BandedPaint.h"
+#include "display/pictures/Surface.h"
 #include "support/CaseNames.h"
 
 #include <QDir>
@@ -97,5 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"WholeIndexed", {640, 480}, QImage::Format_Indexed8, {0, 0, 640, 480}},
         BandCase{"TallNarrowIndexed", {640, 480}, QImage::Format_Indexed8, {100, 3, 40, 470}}),
     casenames::byName);
+
+// A surface that keeps no whole buffer works out the part shown band by
+// band: the tall, narrow strip of a fall is drawn on one thread too.
+TEST(SurfaceShown, DrawsATallNarrowPartInPlaceOnOneThread)
+{
+    const QImage picture = numbered({640, 480}, QImage::Format_Indexed8);
+    display::Surface surface(display::Picture(picture), Qt::black);
+    surface.resize(QSize(640, 480));
+    const QRect part(100, 3, 40, 470);
+    const QPoint target(7, 5);
+    QImage screen(part.size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::black);
+    const int threadsBefore = pooledThreads();
+    {
+        QPainter painter(&screen);
+        painter.setClipRegion(QRegion(QRect(target, part.size())) + QRegion(0, screen.height() - 1, 1, 1));
+        surface.show(painter, target, part);
+    }
+    EXPECT_EQ(pooledThreads(), threadsBefore) << "Qt started its thread pool";
+    EXPECT_EQ(screen.copy(QRect(target, part.size())),
+              picture.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
 
 } // namespace

@@ -33,9 +33,15 @@ Figures:
   (gravity 2, drag 0.9), so the distance between two sightings, over 20,
   is the number of ticks between them.
 
-The programs run in turn (hopsel, Qt, SDL2, hopsel, ...), and every ratio is
-taken between runs of the same round before the median is taken, so a
-machine that speeds up or slows down during the call moves all three alike.
+The programs run in turn, and every ratio is taken between runs of the same
+round before the median is taken, so a machine that speeds up or slows
+down during the call moves all three alike. Each round starts with the
+next program (hopsel, Qt, SDL2; then Qt, SDL2, hopsel; ...), so each
+follows each of the others equally often: the X server and the kernel are
+still clearing up after the bare SDL2 window (82 MB, a GL context) when
+the next program starts, and in a fixed order that was always hopsel,
+whose start-up then took 1.14 of the bare window's against 1.03 with the
+SDL2 window left out.
 Only one window manager-less X server is used; nothing else runs on it.
 It is the end-to-end tests' desktop (tests/e2e/harness.py), and as there,
 every step waits for the state it needs (a window mapped, the keyboard
@@ -159,6 +165,13 @@ def ready_to_play(desktop, program, window):
     return window
 
 
+def in_turn(programs, round_):
+    """The programs of round `round_`, starting with a different one each
+    round."""
+    start = round_ % len(programs)
+    return programs[start:] + programs[:start]
+
+
 # -- play: cpu and peak memory ------------------------------------------------
 
 def play(desktop, process, seconds):
@@ -234,8 +247,8 @@ def idle_run(desktop, program, seconds):
 def measure_idle(desktop, programs, rounds, seconds):
     shown = [p for p in programs if p.name in ("hopsel", "bare Qt")]
     rates = {p.name: [] for p in shown}
-    for _ in range(rounds):
-        for program in shown:
+    for round_ in range(rounds):
+        for program in in_turn(shown, round_):
             rates[program.name].append(idle_run(desktop, program, seconds))
     print("idle wake-ups (voluntary context switches a second, all threads) over %g s, median of %d:"
           % (seconds, rounds))
@@ -335,7 +348,7 @@ def measure_play(desktop, programs, rounds, seconds):
     rss = {p.name: [] for p in programs}
     per_minute = []
     for round_ in range(rounds):
-        for program in programs:
+        for program in in_turn(programs, round_):
             c, r, played, recorded_for = play_run(desktop, program, seconds)
             cpu[program.name].append(c)
             rss[program.name].append(r)
@@ -364,8 +377,8 @@ def measure_play(desktop, programs, rounds, seconds):
 
 def measure_startup(desktop, programs, launches):
     times = {p.name: [] for p in programs}
-    for _ in range(launches):
-        for program in programs:
+    for launch in range(launches):
+        for program in in_turn(programs, launch):
             times[program.name].append(startup_run(desktop, program))
     print("start-up until the first window is mapped, median of %d:" % launches)
     for program in programs:

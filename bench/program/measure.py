@@ -35,13 +35,13 @@ Figures:
 
 The programs run in turn, and every ratio is taken between runs of the same
 round before the median is taken, so a machine that speeds up or slows
-down during the call moves all three alike. Each round starts with the
-next program (hopsel, Qt, SDL2; then Qt, SDL2, hopsel; ...), so each
-follows each of the others equally often: the X server and the kernel are
-still clearing up after the bare SDL2 window (82 MB, a GL context) when
-the next program starts, and in a fixed order that was always hopsel,
-whose start-up then took 1.14 of the bare window's against 1.03 with the
-SDL2 window left out.
+down during the call moves all three alike. The bare SDL2 window runs
+first in every round, and the others after it in turn (SDL2, hopsel, Qt;
+then SDL2, Qt, hopsel; ...), so each of them follows the SDL2 window
+equally often: the machine is still clearing up after that window (82 MB,
+a GL context) when the next program starts, and in the fixed order of
+before that was always hopsel, whose start-up then took 1.14 of the bare
+Qt window's against 1.03 with the SDL2 window left out.
 Only one window manager-less X server is used; nothing else runs on it.
 It is the end-to-end tests' desktop (tests/e2e/harness.py), and as there,
 every step waits for the state it needs (a window mapped, the keyboard
@@ -166,10 +166,13 @@ def ready_to_play(desktop, program, window):
 
 
 def in_turn(programs, round_):
-    """The programs of round `round_`, starting with a different one each
-    round."""
-    start = round_ % len(programs)
-    return programs[start:] + programs[:start]
+    """The programs of round `round_`: the bare SDL2 window first, then the
+    others, starting with the next of them each round, so each of them
+    follows the SDL2 window equally often."""
+    first = [p for p in programs if p.name == "bare SDL2"]
+    others = [p for p in programs if p not in first]
+    start = round_ % len(others)
+    return first + others[start:] + others[:start]
 
 
 # -- play: cpu and peak memory ------------------------------------------------

@@ -104,12 +104,8 @@ TEST(StoredFormats, MenuBitmapsArePlainAndTopDown)
     // them. The cursor and the English backdrop are stored as they are; the
     // other languages' backdrops are compressed, as three more plain would
     // make the program 0.5 MB larger.
-    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor}) {
-        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
-        EXPECT_EQ(header.bitsPerPixel, 8) << path;
-        EXPECT_EQ(header.compression, 0) << path;
-        EXPECT_TRUE(header.topDown) << path;
-    }
+    for (const char *path : {assets::MenuBackdrop, assets::MenuCursor})
+        EXPECT_EQ(pixelstats::bitmapHeader(pixelstats::resourceBytes(path)), pixelstats::PlainTopDownIndexed) << path;
     EXPECT_EQ(QResource(assets::MenuCursor).compressionAlgorithm(), QResource::NoCompression);
     EXPECT_EQ(QResource(assets::MenuBackdrop).compressionAlgorithm(), QResource::NoCompression);
     for (const QLocale::Language language : {QLocale::German, QLocale::French, QLocale::Spanish}) {
@@ -127,10 +123,7 @@ TEST(StoredFormats, MenuBitmapsArePlainAndTopDown)
 TEST(StoredFormats, PlayPicturesArePlainEightBitBitmapsStoredCompressed)
 {
     for (const char *path : {assets::PlayBackground, assets::PlayStrip}) {
-        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(path));
-        EXPECT_EQ(header.bitsPerPixel, 8) << path;
-        EXPECT_EQ(header.compression, 0) << path;
-        EXPECT_TRUE(header.topDown) << path;
+        EXPECT_EQ(pixelstats::bitmapHeader(pixelstats::resourceBytes(path)), pixelstats::PlainTopDownIndexed) << path;
         EXPECT_EQ(QResource(path).compressionAlgorithm(), QResource::ZlibCompression) << path;
         EXPECT_EQ(display::Picture::fromResource(path).image().format(), QImage::Format_Indexed8) << path;
     }

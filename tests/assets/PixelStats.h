@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 
 // Small measurements over decoded pictures and their stored bytes, shared by
 // the picture and sprite rule tests.
@@ -79,7 +80,19 @@ struct BitmapHeader
     int bitsPerPixel = 0;
     int compression = -1; // 0 none, 1 RLE8, 3 channel masks
     bool topDown = false; // rows stored from the top (a negative height)
+
+    bool operator==(const BitmapHeader &) const = default;
 };
+
+// A bitmap whose rows lie as an 8-bit QImage's do, which the game shows
+// where they lie: 8 bits a pixel, uncompressed, rows from the top.
+inline constexpr BitmapHeader PlainTopDownIndexed{8, 0, true};
+
+inline void PrintTo(const BitmapHeader &header, std::ostream *out)
+{
+    *out << header.bitsPerPixel << " bits a pixel, compression " << header.compression
+         << (header.topDown ? ", rows from the top" : ", rows from the bottom");
+}
 
 inline BitmapHeader bitmapHeader(const QByteArray &bytes)
 {

@@ -90,10 +90,9 @@ TEST_P(SpriteSetRules, StoredAsPlainEightBitBitmapsWithoutTransparency)
 {
     const SetCase &c = GetParam();
     for (int k = 1; k <= static_cast<int>(c.sizes.size()); ++k) {
-        const pixelstats::BitmapHeader header = pixelstats::bitmapHeader(pixelstats::resourceBytes(framePath(c.set, k)));
-        EXPECT_EQ(header.bitsPerPixel, 8) << "frame " << k;
-        EXPECT_EQ(header.compression, 0) << "frame " << k;
-        EXPECT_TRUE(header.topDown) << "frame " << k << ": its rows lie as the game shows them";
+        EXPECT_EQ(pixelstats::bitmapHeader(pixelstats::resourceBytes(framePath(c.set, k))),
+                  pixelstats::PlainTopDownIndexed)
+            << "frame " << k;
         const QImage image = storedFrame(c.set, k);
         ASSERT_FALSE(image.isNull()) << "frame " << k;
         EXPECT_FALSE(image.hasAlphaChannel()) << "frame " << k << " carries a mask or transparent colour";

@@ -231,6 +231,17 @@ protected:
     void SetUp() override { load(GetParam()); }
 };
 
+// Plain or unpacked, each language's backdrop is taken where it lies, and
+// it is what Qt's reader reads.
+TEST_P(Backdrop, IsWhatQtsReaderReads)
+{
+    const DefaultLocale chosen(GetParam().locale);
+    const QImage read = QImageReader(assets::MenuBackdrop, "bmp").read();
+    EXPECT_EQ(m_image.format(), read.format());
+    EXPECT_EQ(m_image.colorTable(), read.colorTable());
+    EXPECT_TRUE(m_image == read) << "the pixels differ";
+}
+
 TEST_P(Backdrop, AboutThreeQuartersIsPureWhite)
 {
     const double share = pixelstats::whiteShare(m_image);

@@ -5,6 +5,7 @@
 #include "AssetPaths.h"
 #include "assets/PixelStats.h"
 #include "display/pictures/ImageList.h"
+#include "display/pictures/Picture.h"
 #include "support/CaseNames.h"
 
 #include <QFile>
@@ -96,6 +97,11 @@ TEST_P(SpriteSetRules, StoredAsPlainEightBitBitmapsWithoutTransparency)
         const QImage image = storedFrame(c.set, k);
         ASSERT_FALSE(image.isNull()) << "frame " << k;
         EXPECT_FALSE(image.hasAlphaChannel()) << "frame " << k << " carries a mask or transparent colour";
+        // The game takes the frame where it lies; it is what Qt's reader reads.
+        const QImage taken = display::Picture::decodeResource(framePath(c.set, k).toStdString());
+        EXPECT_EQ(taken.format(), image.format()) << "frame " << k;
+        EXPECT_EQ(taken.colorTable(), image.colorTable()) << "frame " << k;
+        EXPECT_TRUE(taken == image) << "frame " << k << ": the pixels differ";
     }
 }
 

@@ -2,26 +2,15 @@
 #include "play/SpriteSet.h"
 
 #include "display/core/DisplayError.h"
+#include "display/core/Units.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
 namespace play {
 
 namespace {
-
-std::optional<int> asInt16(double value)
-{
-    // Rounded as roundToPixel() rounds: halves to the even whole number.
-    const long rounded = value > -65536.0 && value < 65536.0 ? std::lrint(value) : 65536L;
-    if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
-        return std::nullopt;
-    return static_cast<int>(rounded);
-}
 
 // A play-state number as the state line writes it: the shortest decimal
 // that reads back as the same double.
@@ -34,7 +23,7 @@ std::string number(double value)
 
 int setNumber(const display::ImageListArray &iList, double animSet)
 {
-    const std::optional<int> n = asInt16(animSet);
+    const std::optional<int> n = display::roundedToInt16(animSet);
     if (!n)
         throw display::DisplayError("there is no sprite set " + number(animSet));
     if (*n < 0 || *n >= iList.size())
@@ -53,7 +42,7 @@ const display::Picture &spriteFrame(const display::ImageListArray &iList, double
 {
     const int n = setNumber(iList, animSet);
     const display::ImageList &set = iList(n);
-    const std::optional<int> k = asInt16(frame);
+    const std::optional<int> k = display::roundedToInt16(frame);
     const std::string inSet = " in sprite set " + std::to_string(n);
     if (!k)
         throw display::DisplayError("there is no frame " + number(frame) + inSet);

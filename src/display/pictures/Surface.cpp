@@ -183,10 +183,16 @@ void Surface::resize(QSize size)
     }
     // A new buffer shows the background as a fresh surface would, with
     // what was drawn so far kept on top of it.
-    QImage grown(size, QImage::Format_RGB32);
-    compose(grown, QPoint(0, 0));
+    QImage grown = composed();
     copyCorner(m_pixels, grown);
     m_pixels = grown;
+}
+
+QImage Surface::composed() const
+{
+    QImage pixels(m_size, QImage::Format_RGB32);
+    compose(pixels, QPoint(0, 0));
+    return pixels;
 }
 
 void Surface::compose(QImage &target, QPoint origin) const
@@ -209,9 +215,7 @@ void Surface::compose(QImage &target, QPoint origin) const
 QImage &Surface::ensureBuffer() const
 {
     if (m_pixels.isNull() && !m_size.isEmpty()) {
-        QImage pixels(m_size, QImage::Format_RGB32);
-        compose(pixels, QPoint(0, 0));
-        m_pixels = pixels;
+        m_pixels = composed();
         m_paintings.clear();
     }
     return m_pixels;
@@ -266,9 +270,9 @@ void Surface::keep(Painting painting)
     // What a copy covers whole no longer shows.
     if (painting.rop == RasterOp::SrcCopy)
         std::erase_if(m_paintings, [&](const Painting &earlier) { return painting.to.contains(earlier.to); });
-    const bool drawnOver = std::any_of(m_paintings.begin(), m_paintings.end(),
-                                       [&](const Painting &earlier) { return earlier.to.intersects(painting.to); });
-    if (bringsBackThePicture(painting) && !drawnOver)
+    if (bringsBackThePicture(painting)
+        && std::none_of(m_paintings.begin(), m_paintings.end(),
+                        [&](const Painting &earlier) { return earlier.to.intersects(painting.to); }))
         return;
     m_paintings.push_back(std::move(painting));
     if (m_paintings.size() > MostPaintings)

@@ -90,6 +90,8 @@ private:
     // The surface's pixels from `origin` on, as many as `target` holds:
     // the background colour, the picture and the paintings over them.
     void compose(QImage &target, QPoint origin) const;
+    // The whole surface so composed, at its size.
+    QImage composed() const;
     void keep(Painting painting);
     bool bringsBackThePicture(const Painting &painting) const;
 
